@@ -1,0 +1,26 @@
+#include <algorithm>
+#include <cstring>
+
+#include "Unit11.h"
+
+namespace {
+
+constexpr TMicroWord DefaultWord = {0, 0, 0, 0b0100, 0b0111, 0b0001, 0b0010, 0};
+
+}  // namespace
+
+void InitMachine(TMachineState& state)
+{
+    std::fill(std::begin(state.ProgMem), std::end(state.ProgMem), DefaultWord);
+    ResetRegisters(state);
+}
+
+void ResetRegisters(TMachineState& state)
+{
+    std::memset(reinterpret_cast<Byte*>(&state) + offsetof(TMachineState, Stack), 0,
+                sizeof(TMachineState) - offsetof(TMachineState, Stack));
+}
+
+void SetFlag(TMachineState& state, Byte mask) { state.Flags |= mask; }
+
+void ClearFlag(TMachineState& state, Byte mask) { state.Flags &= static_cast<Byte>(~mask); }
