@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "FolderPart.h"
 #include "InOutError.h"
 
 namespace {
@@ -63,19 +64,12 @@ bool IsReadOnly(const struct stat& st, const std::string& name)
     return (st.st_mode & AnyWriteBit) == 0 || ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
-// The folder part of `name` with its closing "/", empty for a name without a folder.
-std::string FolderPrefix(const std::string& name)
-{
-    const auto slash = name.rfind('/');
-    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-}
-
 // Creates a new, empty temporary file beside `name`; O_EXCL makes a name of another run's
 // leftover file unusable rather than shared.
 int CreateTemporary(const std::string& name, std::string& path)
 {
     static unsigned counter = 0;
-    const std::string prefix = FolderPrefix(name) + ".ventrik-" + std::to_string(::getpid()) + "-";
+    const std::string prefix = FolderPart(name) + ".ventrik-" + std::to_string(::getpid()) + "-";
     for (;;) {
         path = prefix + std::to_string(counter++) + ".tmp";
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
@@ -108,8 +102,8 @@ void ReadRecord(const std::string& name, std::span<std::byte> record)
     struct stat st {};
     if (::fstat(file.Get(), &st) != 0)
         RaiseErrno(name);
-    if ((st.st_mode & AnyWriteBit) == 0)
-        throw InOutError(5);
+    if ((st.st_mode & AnyWriteBit) == 0)  // the read-only attribute, which binds root too
+        throw InOutError(AccessDeniedCode);
     while (!record.empty()) {
         const ssize_t got = ::read(file.Get(), record.data(), record.size());
         if (got < 0 && errno == EINTR)
@@ -131,7 +125,7 @@ void ReplaceFile(const std::string& name, std::span<const std::byte> record)
     if (!exists && errno != ENOENT)
         RaiseErrno(name);
     if (exists && (S_ISDIR(target.st_mode) || IsReadOnly(target, name)))
-        throw InOutError(5);
+        throw InOutError(AccessDeniedCode);
 
     std::string path;
     TFileDescriptor file(CreateTemporary(name, path));

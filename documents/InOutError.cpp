@@ -5,6 +5,8 @@
 
 #include <sys/stat.h>
 
+#include "FolderPart.h"
+
 namespace {
 
 struct TErrnoCode {
@@ -13,8 +15,16 @@ struct TErrnoCode {
 };
 
 constexpr TErrnoCode ErrnoCodes[] = {
-    {ENOENT, 2},  {ENOTDIR, 3}, {EMFILE, 4}, {ENFILE, 4},   {EACCES, 5},
-    {EPERM, 5},   {EROFS, 5},   {EISDIR, 5}, {ENOSPC, DiskFullCode}, {EFBIG, DiskFullCode},
+    {ENOENT, FileNotFoundCode},
+    {ENOTDIR, InvalidFilenameCode},
+    {EMFILE, TooManyOpenFilesCode},
+    {ENFILE, TooManyOpenFilesCode},
+    {EACCES, AccessDeniedCode},
+    {EPERM, AccessDeniedCode},
+    {EROFS, AccessDeniedCode},
+    {EISDIR, AccessDeniedCode},
+    {ENOSPC, DiskFullCode},
+    {EFBIG, DiskFullCode},
 };
 
 struct TCodeMessage {
@@ -23,30 +33,19 @@ struct TCodeMessage {
 };
 
 constexpr TCodeMessage CodeMessages[] = {
-    {2, "File not found"},
-    {3, "Invalid filename"},
-    {4, "Too many open files"},
-    {5, "File access denied"},
+    {FileNotFoundCode, "File not found"},
+    {InvalidFilenameCode, "Invalid filename"},
+    {TooManyOpenFilesCode, "Too many open files"},
+    {AccessDeniedCode, "File access denied"},
     {ReadBeyondEndCode, "Read beyond end of file"},
     {DiskFullCode, "Disk full"},
 };
 
-constexpr int FileNotFoundCode = 2;
-constexpr int InvalidFilenameCode = 3;
-
-// The folder that holds the entry `name`: the text before its last "/".
-std::string ParentFolder(const std::string& name)
+bool FolderExists(const std::string& name)
 {
-    const auto slash = name.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : name.substr(0, slash);
-}
-
-bool IsFolder(const std::string& path)
-{
+    const std::string folder = FolderPart(name);
     struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // An error number outside the table keeps its own number, EIO (5) included.
@@ -67,7 +66,7 @@ EInOutError InOutErrorFromErrno(int err, const std::string& name)
     for (const auto& entry : ErrnoCodes) {
         if (entry.Errno != err)
             continue;
-        if (entry.Code == FileNotFoundCode && !IsFolder(ParentFolder(name)))
+        if (entry.Code == FileNotFoundCode && !FolderExists(name))
             return InOutError(InvalidFilenameCode);
         return InOutError(entry.Code);
     }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Errors.h"
 #include "ReportFile.h"
@@ -17,8 +18,11 @@
 
 namespace {
 
+enum TSteps : unsigned { Reading = 1, Writing = 2, Both = Reading | Writing };
+
 struct TFailureCase {
     const char* Title;
+    TSteps Steps;  // the operations the cause applies to
     std::string (*Prepare)(TTestFolder& folder);  // makes the files, returns the name to use
     void (*Limit)(TTestFolder& folder);           // lowers a process limit, or nothing
     int Code;
@@ -56,6 +60,29 @@ void NoLimit(TTestFolder&) {}
 void NoDescriptors(TTestFolder& folder) { folder.LimitOpenFiles(); }
 void SmallFileSizeLimit(TTestFolder& folder) { folder.LimitFileSize(100); }
 
+const TFailureCase FailureCases[] = {
+    {"MissingFile", Reading, MissingFile, NoLimit, 2, "File not found"},
+    {"MissingFolder", Both, MissingFolder, NoLimit, 3, "Invalid filename"},
+    {"FileAsFolder", Both, FileAsFolder, NoLimit, 3, "Invalid filename"},
+    {"NoDescriptors", Both, ExistingFile, NoDescriptors, 4, "Too many open files"},
+    {"ReadOnlyFile", Both, ReadOnlyFile, NoLimit, 5, "File access denied"},
+    {"FolderAsName", Both, FolderAsName, NoLimit, 5, "File access denied"},
+    {"EmptyFile", Reading, EmptyFile, NoLimit, 100, "Read beyond end of file"},
+    {"ShortFile", Reading, ShortFile, NoLimit, 100, "Read beyond end of file"},
+    {"FileSizeLimit", Writing, ExistingFile, SmallFileSizeLimit, 101, "Disk full"},
+    {"SymlinkLoop", Both, SymlinkLoop, NoLimit, ELOOP, OtherError(ELOOP)},
+    {"NameTooLong", Both, NameTooLong, NoLimit, ENAMETOOLONG, OtherError(ENAMETOOLONG)},
+};
+
+std::vector<TFailureCase> CasesFor(TSteps steps)
+{
+    std::vector<TFailureCase> cases;
+    for (const TFailureCase& c : FailureCases)
+        if (c.Steps & steps)
+            cases.push_back(c);
+    return cases;
+}
+
 std::string CaseName(const testing::TestParamInfo<TFailureCase>& info) { return info.param.Title; }
 
 TMachineState PatternedState()
@@ -89,19 +116,7 @@ TEST_P(ReadFailure, RaisesItsCodeAndLeavesTheMachineUntouched)
     EXPECT_EQ(std::memcmp(&state, &before, sizeof state), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(IoErrorTable, ReadFailure,
-    testing::Values(
-        TFailureCase{"MissingFile", MissingFile, NoLimit, 2, "File not found"},
-        TFailureCase{"MissingFolder", MissingFolder, NoLimit, 3, "Invalid filename"},
-        TFailureCase{"FileAsFolder", FileAsFolder, NoLimit, 3, "Invalid filename"},
-        TFailureCase{"NoDescriptors", ExistingFile, NoDescriptors, 4, "Too many open files"},
-        TFailureCase{"ReadOnlyFile", ReadOnlyFile, NoLimit, 5, "File access denied"},
-        TFailureCase{"FolderAsName", FolderAsName, NoLimit, 5, "File access denied"},
-        TFailureCase{"EmptyFile", EmptyFile, NoLimit, 100, "Read beyond end of file"},
-        TFailureCase{"ShortFile", ShortFile, NoLimit, 100, "Read beyond end of file"},
-        TFailureCase{"SymlinkLoop", SymlinkLoop, NoLimit, ELOOP, OtherError(ELOOP)},
-        TFailureCase{"NameTooLong", NameTooLong, NoLimit, ENAMETOOLONG, OtherError(ENAMETOOLONG)}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(IoErrorTable, ReadFailure, testing::ValuesIn(CasesFor(Reading)), CaseName);
 
 struct TWriter {
     const char* Title;
@@ -137,16 +152,6 @@ TEST_P(WriteFailure, RaisesItsCodeAndLeavesTheFolderUntouched)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(IoErrorTable, WriteFailure,
-    testing::Values(
-        TFailureCase{"MissingFolder", MissingFolder, NoLimit, 3, "Invalid filename"},
-        TFailureCase{"FileAsFolder", FileAsFolder, NoLimit, 3, "Invalid filename"},
-        TFailureCase{"NoDescriptors", ExistingFile, NoDescriptors, 4, "Too many open files"},
-        TFailureCase{"ReadOnlyFile", ReadOnlyFile, NoLimit, 5, "File access denied"},
-        TFailureCase{"FolderAsName", FolderAsName, NoLimit, 5, "File access denied"},
-        TFailureCase{"FileSizeLimit", ExistingFile, SmallFileSizeLimit, 101, "Disk full"},
-        TFailureCase{"SymlinkLoop", SymlinkLoop, NoLimit, ELOOP, OtherError(ELOOP)},
-        TFailureCase{"NameTooLong", NameTooLong, NoLimit, ENAMETOOLONG, OtherError(ENAMETOOLONG)}),
-    CaseName);
+INSTANTIATE_TEST_SUITE_P(IoErrorTable, WriteFailure, testing::ValuesIn(CasesFor(Writing)), CaseName);
 
 }  // namespace
