@@ -1,7 +1,6 @@
 #include "QtModalDialogs.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -16,17 +15,6 @@ QString QtFilter(const QString& filter)
     if (bar < 0)
         return filter;
     return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
-}
-
-// The drive folders the program names exist only on Windows; elsewhere the dialogs start at home.
-QString StartFolder(const QString& initialDir)
-{
-#ifdef Q_OS_WIN
-    return initialDir;
-#else
-    Q_UNUSED(initialDir);
-    return QDir::homePath();
-#endif
 }
 
 }  // namespace
@@ -47,9 +35,10 @@ TAnswer QtModalDialogs::Confirm(const QString& text)
     }
 }
 
+// Starts in InitialDir as the document commands set it for the host.
 std::optional<QString> QtModalDialogs::Execute(const TFileDialog& dialog)
 {
-    QFileDialog box(Owner(), QString(), StartFolder(dialog.InitialDir), QtFilter(dialog.Filter));
+    QFileDialog box(Owner(), QString(), dialog.InitialDir, QtFilter(dialog.Filter));
     const bool open = dialog.Kind == TFileDialog::TKind::Open;
     box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     box.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
