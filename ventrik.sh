@@ -32,10 +32,11 @@ build() {
     cmake --build build -j "$(nproc)"
 }
 
-# The whole test suite again with every finding fatal.
+# The whole test suite again with every finding fatal. The vptr check stays off: it probes
+# memory through a pipe, which fails in the tests that use up every file descriptor.
 sanitizer_tests() {
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS="-O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize-recover=all"
+        -DCMAKE_CXX_FLAGS="-O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all"
     cmake --build build-sanitize -j "$(nproc)"
     ctest --test-dir build-sanitize --output-on-failure
 }
