@@ -49,7 +49,8 @@ Byte FunctionCode(const TMicroWord& word) { return word.CO & 7; }
 
 Byte CarryIn(const TMicroWord& word) { return (word.CO >> 3) & 1; }
 
-Byte Operand(const TMachineState& state, const TMicroWord& word, TOperand which)
+// Inline: every step reads both operands through it.
+inline Byte Operand(const TMachineState& state, const TMicroWord& word, TOperand which)
 {
     switch (which) {
     case Zero:
