@@ -21,7 +21,7 @@ constexpr TFlagName FlagNames[6] = {
     {"Z", FlagZ}, {"F3", FlagF3}, {"OVR", FlagOVR}, {"C4", FlagC4}, {"P", FlagP}, {"G", FlagG},
 };
 
-// The byte registers after the sequencer's output, in printing order.
+// The one-byte registers printed before the flags and after them, in printing order.
 struct TRegisterName {
     const char* Name;
     Byte TMachineState::*Field;
