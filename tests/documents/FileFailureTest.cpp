@@ -1,0 +1,157 @@
+// Every row of the I/O error table, each produced by its real cause, for the reader and for
+// both writers; a failed read leaves the machine as it was, a failed write the folder as it was.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Errors.h"
+#include "ReportFile.h"
+#include "RomFile.h"
+#include "TestFolder.h"
+
+namespace {
+
+enum TSteps : unsigned { Reading = 1, Writing = 2, Both = Reading | Writing };
+
+struct TFailureCase {
+    const char* Title;
+    TSteps Steps;  // the operations the cause applies to
+    std::string (*Prepare)(TTestFolder& folder);  // makes the files, returns the name to use
+    void (*Limit)(TTestFolder& folder);           // lowers a process limit, or nothing
+    int Code;
+    std::string Message;
+};
+
+void PrintTo(const TFailureCase& c, std::ostream* os) { *os << c.Title; }
+
+std::string OtherError(int err) { return "I/O error " + std::to_string(err); }
+
+const TBytes Previous = {'o', 'l', 'd', ' ', 'f', 'i', 'l', 'e'};
+
+std::string MissingFile(TTestFolder& folder) { return folder.Path("absent.rom"); }
+std::string MissingFolder(TTestFolder& folder) { return folder.Path("absent/x.rom"); }
+std::string FileAsFolder(TTestFolder& folder) { return folder.MakeFile("plain", Previous) + "/x.rom"; }
+std::string FolderAsName(TTestFolder& folder)
+{
+    std::filesystem::create_directory(folder.Path("sub"));
+    folder.MakeFile("sub/inside", Previous);
+    return folder.Path("sub");
+}
+std::string ReadOnlyFile(TTestFolder& folder) { return folder.MakeFile("old.rom", Sequence(128), 0444); }
+std::string EmptyFile(TTestFolder& folder) { return folder.MakeFile("old.rom", {}); }
+std::string ShortFile(TTestFolder& folder) { return folder.MakeFile("old.rom", Sequence(127)); }
+std::string ExistingFile(TTestFolder& folder) { return folder.MakeFile("old.rom", Sequence(128)); }
+std::string SymlinkLoop(TTestFolder& folder)
+{
+    const std::string name = folder.Path("loop.rom");
+    std::filesystem::create_symlink(name, name);
+    return name;
+}
+std::string NameTooLong(TTestFolder& folder) { return folder.Path(std::string(300, 'n') + ".rom"); }
+
+void NoLimit(TTestFolder&) {}
+void NoDescriptors(TTestFolder& folder) { folder.LimitOpenFiles(); }
+void SmallFileSizeLimit(TTestFolder& folder) { folder.LimitFileSize(100); }
+
+const TFailureCase FailureCases[] = {
+    {"MissingFile", Reading, MissingFile, NoLimit, 2, "File not found"},
+    {"MissingFolder", Both, MissingFolder, NoLimit, 3, "Invalid filename"},
+    {"FileAsFolder", Both, FileAsFolder, NoLimit, 3, "Invalid filename"},
+    {"NoDescriptors", Both, ExistingFile, NoDescriptors, 4, "Too many open files"},
+    {"ReadOnlyFile", Both, ReadOnlyFile, NoLimit, 5, "File access denied"},
+    {"FolderAsName", Both, FolderAsName, NoLimit, 5, "File access denied"},
+    {"EmptyFile", Reading, EmptyFile, NoLimit, 100, "Read beyond end of file"},
+    {"ShortFile", Reading, ShortFile, NoLimit, 100, "Read beyond end of file"},
+    {"FileSizeLimit", Writing, ExistingFile, SmallFileSizeLimit, 101, "Disk full"},
+    {"SymlinkLoop", Both, SymlinkLoop, NoLimit, ELOOP, OtherError(ELOOP)},
+    {"NameTooLong", Both, NameTooLong, NoLimit, ENAMETOOLONG, OtherError(ENAMETOOLONG)},
+};
+
+std::vector<TFailureCase> CasesFor(TSteps steps)
+{
+    std::vector<TFailureCase> cases;
+    for (const TFailureCase& c : FailureCases)
+        if (c.Steps & steps)
+            cases.push_back(c);
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<TFailureCase>& info) { return info.param.Title; }
+
+TMachineState PatternedState()
+{
+    TMachineState state;
+    auto* bytes = reinterpret_cast<Byte*>(&state);
+    for (std::size_t i = 0; i < sizeof state; ++i)
+        bytes[i] = static_cast<Byte>(i * 7 + 3);
+    return state;
+}
+
+class ReadFailure : public testing::TestWithParam<TFailureCase> {};
+
+TEST_P(ReadFailure, RaisesItsCodeAndLeavesTheMachineUntouched)
+{
+    const TFailureCase& c = GetParam();
+    TTestFolder folder;
+    const std::string name = c.Prepare(folder);
+    TMachineState state = PatternedState();
+    const TMachineState before = state;
+
+    c.Limit(folder);
+    try {
+        LoadProgramFile(state, name);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, c.Code);
+        EXPECT_EQ(std::string(e.what()), c.Message);
+    }
+    folder.RestoreLimits();
+    EXPECT_EQ(std::memcmp(&state, &before, sizeof state), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(IoErrorTable, ReadFailure, testing::ValuesIn(CasesFor(Reading)), CaseName);
+
+struct TWriter {
+    const char* Title;
+    void (*Write)(const std::string& name);
+};
+
+const TWriter Writers[] = {
+    {"WriteRomFile", [](const std::string& name) { WriteRomFile(PatternedState(), name); }},
+    {"WriteReportFile", [](const std::string& name) { WriteReportFile(name, TReportRows{}); }},
+};
+
+class WriteFailure : public testing::TestWithParam<TFailureCase> {};
+
+TEST_P(WriteFailure, RaisesItsCodeAndLeavesTheFolderUntouched)
+{
+    const TFailureCase& c = GetParam();
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        const std::string name = c.Prepare(folder);
+        const auto before = folder.Snapshot();
+
+        c.Limit(folder);
+        try {
+            writer.Write(name);
+            ADD_FAILURE() << "no error raised";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, c.Code);
+            EXPECT_EQ(std::string(e.what()), c.Message);
+        }
+        folder.RestoreLimits();
+        EXPECT_EQ(folder.Snapshot(), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(IoErrorTable, WriteFailure, testing::ValuesIn(CasesFor(Writing)), CaseName);
+
+}  // namespace

@@ -1,0 +1,118 @@
+#include "TestFolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+TBytes ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot open " + path);
+    return TBytes(std::istreambuf_iterator<char>(in), {});
+}
+
+TBytes Repeat(const TBytes& pattern, std::size_t times)
+{
+    TBytes bytes;
+    for (std::size_t i = 0; i < times; ++i)
+        bytes.insert(bytes.end(), pattern.begin(), pattern.end());
+    return bytes;
+}
+
+TBytes Sequence(std::size_t size)
+{
+    TBytes bytes(size);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<std::uint8_t>(i);
+    return bytes;
+}
+
+TTestFolder::TTestFolder()
+{
+    std::string pattern = (fs::temp_directory_path() / "ventrik-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    Root = pattern;
+}
+
+TTestFolder::~TTestFolder()
+{
+    RestoreLimits();
+    std::error_code ignored;
+    fs::remove_all(Root, ignored);
+}
+
+std::string TTestFolder::Path(const std::string& relative) const { return (Root / relative).string(); }
+
+std::string TTestFolder::MakeFile(const std::string& relative, const TBytes& bytes, unsigned mode)
+{
+    const std::string path = Path(relative);
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out)
+            throw std::runtime_error("cannot write " + path);
+    }
+    fs::permissions(path, static_cast<fs::perms>(mode));
+    return path;
+}
+
+std::map<std::string, std::string> TTestFolder::Snapshot() const
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::recursive_directory_iterator(Root)) {
+        const std::string path = entry.path().string();
+        if (entry.is_symlink()) {
+            entries[path] = "link " + fs::read_symlink(entry.path()).string();
+            continue;
+        }
+        struct stat st {};
+        ::lstat(path.c_str(), &st);
+        std::string description = std::to_string(st.st_mode) + " ";
+        if (entry.is_regular_file()) {
+            const TBytes bytes = ReadBytes(path);
+            description.append(bytes.begin(), bytes.end());
+        }
+        entries[path] = description;
+    }
+    return entries;
+}
+
+void TTestFolder::LimitOpenFiles()
+{
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ::close(lowestFree);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    SavedLimits.emplace_back(RLIMIT_NOFILE, limit);
+    limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void TTestFolder::LimitFileSize(rlim_t bytes)
+{
+    SavedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    SignalIgnored = true;
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    SavedLimits.emplace_back(RLIMIT_FSIZE, limit);
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void TTestFolder::RestoreLimits()
+{
+    for (const auto& [resource, limit] : SavedLimits)
+        ::setrlimit(resource, &limit);
+    SavedLimits.clear();
+    if (SignalIgnored)
+        std::signal(SIGXFSZ, SavedHandler);
+    SignalIgnored = false;
+}

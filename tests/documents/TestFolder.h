@@ -1,0 +1,44 @@
+#pragma once
+// A temporary folder for file tests, with helpers to make files and to lower the process's
+// descriptor and file-size limits for one test (restored when the folder goes away).
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+using TBytes = std::vector<std::uint8_t>;
+
+TBytes ReadBytes(const std::string& path);
+TBytes Repeat(const TBytes& pattern, std::size_t times);
+TBytes Sequence(std::size_t size);  // 0, 1, 2, ... wrapping at 256
+
+class TTestFolder {
+public:
+    TTestFolder();
+    ~TTestFolder();
+    TTestFolder(const TTestFolder&) = delete;
+    TTestFolder& operator=(const TTestFolder&) = delete;
+
+    std::string Path(const std::string& relative) const;
+    std::string MakeFile(const std::string& relative, const TBytes& bytes, unsigned mode = 0644);
+
+    // Every entry below the folder: a file's mode and bytes, a link's target, a folder's mode.
+    std::map<std::string, std::string> Snapshot() const;
+
+    // Lowers the open-file limit to the lowest free descriptor: the next open fails (EMFILE).
+    void LimitOpenFiles();
+    // Lowers the file-size limit, with SIGXFSZ ignored so a write past it fails with EFBIG.
+    void LimitFileSize(rlim_t bytes);
+    void RestoreLimits();
+
+private:
+    std::filesystem::path Root;
+    std::vector<std::pair<int, rlimit>> SavedLimits;
+    bool SignalIgnored = false;
+    void (*SavedHandler)(int) = nullptr;
+};
