@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <algorithm>
+#include <optional>
+#include <string>
 
 #include "PromptTexts.h"
 #include "ReportFile.h"
@@ -69,7 +72,7 @@ bool GoOnAfter(TForm1& form, TAnswer answer)
         return true;
     if (form.FileState == 1)
         return form.SaveAs();
-    WriteRomFile(HostName(form.FileName), form.Machine);
+    WriteRomFile(form.Machine, HostName(form.FileName));
     return true;
 }
 
@@ -95,12 +98,12 @@ bool TForm1::SaveAs()
         return false;
     FileName = *chosen;
     LoadAll();
-    WriteRomFile(HostName(FileName), Machine);
+    WriteRomFile(Machine, HostName(FileName));
     FileState = 2;
     return true;
 }
 
-void TForm1::InitFromFile(const QString& name) { ReadProgramFile(HostName(name), Machine); }
+void TForm1::InitFromFile(const QString& name) { LoadProgramFile(Machine, HostName(name)); }
 
 void TForm1::mnuNewClick()
 {
@@ -138,7 +141,7 @@ void TForm1::mnuSaveClick()
         mnuSaveAsClick();
         return;
     }
-    WriteRomFile(HostName(FileName), Machine);
+    WriteRomFile(Machine, HostName(FileName));
 }
 
 void TForm1::mnuSaveAsClick()
@@ -165,9 +168,9 @@ void TForm1::mnuReportClick()
         return;
     ReportName = *chosen;
     LoadAll();
-    std::array<std::array<std::u16string, 8>, 16> texts;
-    for (std::size_t r = 0; r < texts.size(); ++r)
-        for (std::size_t c = 0; c < texts[r].size(); ++c)
-            texts[r][c] = ProgEdits[8 * r + c]->text().toStdU16String();
-    WriteReportFile(HostName(ReportName), texts);
+    TReportRows rows;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            rows[r][c] = ProgEdits[8 * r + c]->text().toStdU16String();
+    WriteReportFile(HostName(ReportName), rows);
 }
