@@ -168,7 +168,7 @@ protected:
     void ReachBound()
     {
         WriteBytes(Path("A.rom"), ProgramA());
-        Dialogs->Names.push_back(Path("A.rom"));
+        Dialogs->ChosenNames.push_back(Path("A.rom"));
         Trigger("mnuOpen");
         ASSERT_EQ(Form->FileState, 2);
         Type(0, "1111");
@@ -279,14 +279,14 @@ TEST_P(StateTableTest, PromptFileStateAndCaption)
     for (TAnswer answer : row.Answers)
         Dialogs->Answers.push_back(answer);
     for (const char* name : row.Names)
-        Dialogs->Names.push_back(name ? std::optional<QString>(Path(name)) : std::nullopt);
+        Dialogs->ChosenNames.push_back(name ? std::optional<QString>(Path(name)) : std::nullopt);
     if (std::strcmp(row.Command, "close") == 0)
         Form->close();
     else
         Trigger(row.Command);
 
-    EXPECT_TRUE(Dialogs->Errors.empty()) << Dialogs->Errors.value(0).toStdString();
-    EXPECT_TRUE(Dialogs->Answers.empty() && Dialogs->Names.empty()) << "a prompt or dialog was not shown";
+    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{});
+    EXPECT_TRUE(Dialogs->Answers.empty() && Dialogs->ChosenNames.empty()) << "a prompt or dialog was not shown";
     if (row.Prompt == TPrompt::None) {
         EXPECT_TRUE(Dialogs->Prompts.empty());
     } else {
@@ -324,7 +324,7 @@ TEST_F(DocumentCommandsTest, OpenShowsTheProgramAndKeepsDecodeLinesAndLoaded)
         decodeLines << Form->findChild<QLineEdit*>(QString("Edit%1").arg(i))->text();
     WriteBytes(Path("A.rom"), ProgramA());
     Dialogs->Answers.push_back(TAnswer::No);
-    Dialogs->Names.push_back(Path("A.rom"));
+    Dialogs->ChosenNames.push_back(Path("A.rom"));
 
     Trigger("mnuOpen");
 
@@ -360,12 +360,12 @@ TEST_F(DocumentCommandsTest, FailedOpenChangesNothing)
         const QString fileName = Form->FileName;
         const QString caption = Form->windowTitle();
         Dialogs->Answers.push_back(TAnswer::No);
-        Dialogs->Names.push_back(Path(failure.Name));
+        Dialogs->ChosenNames.push_back(Path(failure.Name));
         Dialogs->Errors.clear();
 
         Trigger("mnuOpen");
 
-        EXPECT_EQ(Dialogs->Errors, QStringList{failure.Message});
+        EXPECT_EQ(Dialogs->Errors, std::vector<QString>{failure.Message});
         EXPECT_EQ(std::memcmp(&machine, &Form->Machine, sizeof machine), 0);
         for (int i = 0; i < 128; ++i)
             EXPECT_EQ(Form->ProgEdits[i]->text(), panels[i]) << i;
@@ -381,11 +381,11 @@ TEST_F(DocumentCommandsTest, SaveAsOverAReadOnlyFileIsRefused)
     WriteBytes(Path("X.rom"), "old");
     ASSERT_EQ(chmod(QFile::encodeName(Path("X.rom")).constData(), 0444), 0);
     const QString caption = Form->windowTitle();
-    Dialogs->Names.push_back(Path("X.rom"));
+    Dialogs->ChosenNames.push_back(Path("X.rom"));
 
     Trigger("mnuSaveAs");
 
-    EXPECT_EQ(Dialogs->Errors, QStringList{"File access denied."});
+    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{"File access denied."});
     EXPECT_EQ(ReadBytes(Path("X.rom")), "old");
     EXPECT_EQ(Form->FileState, 2);
     EXPECT_EQ(Form->windowTitle(), caption);
@@ -399,7 +399,7 @@ TEST_F(DocumentCommandsTest, SaveAfterNewWritesTheUntitledFileHere)
 
     Trigger("mnuSave");
 
-    EXPECT_TRUE(Dialogs->Shown.empty());
+    EXPECT_TRUE(Dialogs->Opened.empty());
     EXPECT_EQ(ReadBytes(QString::fromStdU16String(DecodeCp1251(UntitledName))), ContentBytes(TContent::Loaded));
     EXPECT_EQ(Form->FileState, 1);
 }
@@ -407,17 +407,17 @@ TEST_F(DocumentCommandsTest, SaveAfterNewWritesTheUntitledFileHere)
 TEST_F(DocumentCommandsTest, DialogsStartInTheHomeFolder)
 {
     for (int i = 0; i < 3; ++i)
-        Dialogs->Names.push_back(std::nullopt);
+        Dialogs->ChosenNames.push_back(std::nullopt);
 
     Trigger("mnuOpen");
     Trigger("mnuSaveAs");
     Trigger("mnuReport");
 
-    ASSERT_EQ(Dialogs->Shown.size(), 3u);
-    for (const TFileDialog& dialog : Dialogs->Shown)
+    ASSERT_EQ(Dialogs->Opened.size(), 3u);
+    for (const TFileDialog& dialog : Dialogs->Opened)
         EXPECT_EQ(dialog.InitialDir, QDir::homePath());
-    EXPECT_EQ(Dialogs->Shown[0].Kind, TFileDialog::TKind::Open);
-    EXPECT_EQ(Dialogs->Shown[2].DefaultExt, "txt");
+    EXPECT_EQ(Dialogs->Opened[0].Kind, TFileDialog::TKind::Open);
+    EXPECT_EQ(Dialogs->Opened[2].DefaultExt, "txt");
     EXPECT_TRUE(Files().isEmpty());
 }
 
@@ -440,11 +440,11 @@ std::string DefaultReport()
 
 TEST_F(DocumentCommandsTest, ReportOfTheDefaultProgram)
 {
-    Dialogs->Names.push_back(Path("R"));
+    Dialogs->ChosenNames.push_back(Path("R"));
 
     Trigger("mnuReport");
 
-    EXPECT_TRUE(Dialogs->Errors.empty());
+    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{});
     const std::string report = ReadBytes(Path("R.txt"));
     EXPECT_EQ(report.size(), 1581u);
     EXPECT_EQ(report, DefaultReport());
@@ -455,14 +455,14 @@ TEST_F(DocumentCommandsTest, ReportOfTheDefaultProgram)
 
 TEST_F(DocumentCommandsTest, ReportCancelledOrWithABadFieldWritesNothing)
 {
-    Dialogs->Names.push_back(std::nullopt);
+    Dialogs->ChosenNames.push_back(std::nullopt);
     Trigger("mnuReport");
-    EXPECT_TRUE(Dialogs->Errors.empty());
+    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{});
 
     Type(45, "01x0");
-    Dialogs->Names.push_back(Path("R.txt"));
+    Dialogs->ChosenNames.push_back(Path("R.txt"));
     Trigger("mnuReport");
-    EXPECT_EQ(Dialogs->Errors, QStringList{"'x' is not a valid integer value."});
+    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{"'x' is not a valid integer value."});
 
     EXPECT_TRUE(Files().isEmpty());
 }
