@@ -24,3 +24,14 @@ void ResetRegisters(TMachineState& state)
 void SetFlag(TMachineState& state, Byte mask) { state.Flags |= mask; }
 
 void ClearFlag(TMachineState& state, Byte mask) { state.Flags &= static_cast<Byte>(~mask); }
+
+void StepMachine(TMachineState& state)
+{
+    const bool loadStReg = NextAddress(state);
+    const TOperands operands = SelectOperands(state);
+    const Byte F = AluExecute(state, operands.R, operands.S);
+    StoreResult(state, F);
+    if (loadStReg)
+        state.StReg = state.Flags & 0x0F;
+    state.PC = state.VU1Out;
+}

@@ -4,11 +4,15 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "ModalDialogs.h"
 #include "Unit11.h"
 
+class QColor;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -93,13 +97,58 @@ public:
     TFileDialog SaveDialog1{TFileDialog::TKind::Save, {}, {}, {}};
     TFileDialog SaveDialog2{TFileDialog::TKind::Save, {}, {}, {}};
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
+    // Layout: creates every control at its place, the menu bar and the tab order.
+    void CreateControls();
+    void CreateMenu();
+    void SetTabOrder();
+    QLineEdit* CreateEdit(const QString& name, int left, int top, int width);
+    QLabel* CreateLabel(const QString& text, int left, int top);
+    QTableWidget* CreateGrid(const QString& name, int gridIndex);
+
+    // Connects every button and menu item to its handler through Guarded.
+    void ConnectHandlers();
     // Runs a handler; any error it raises is shown in the error box and the command ends there.
-    template <typename Handler>
-    void Guarded(Handler handler);
+    // True when the handler finished without error.
+    bool Guarded(const std::function<void()>& handler);
+
+    // Binds ProgEdits entries 8 x word .. 8 x word + 7 (InitEdit1 binds word 0, InitEdit16 word 15).
+    void InitEdit(int word);
+    void InitEditStack();
+    void InitRONEdit();
+
+    // Gives the eight program cells of a word one background colour; a word above 15 has none.
+    void PaintRow(int word, const QColor& colour);
+
+    // Controls, by their names.
+    std::array<QLineEdit*, 164> Edit{};  // Edit1..Edit164 at index 0..163
+    QLineEdit* SPEdit = nullptr;
+    QLineEdit* PCEdit = nullptr;
+    QLineEdit* RQEdit = nullptr;
+    QLineEdit* FlagsEdit = nullptr;
+    QLineEdit* VS1OutEdit = nullptr;
+    QLineEdit* VU1OutEdit = nullptr;
+    QLineEdit* StRegEdit = nullptr;
+    QLineEdit* C4FlagEdit = nullptr;
+    QLineEdit* OVRFlagEdit = nullptr;
+    QLineEdit* F3FlagEdit = nullptr;
+    QLineEdit* ZFlagEdit = nullptr;
+    QLineEdit* PFlagEdit = nullptr;
+    QLineEdit* GFlagEdit = nullptr;
+    QLineEdit* C4StRegEdit = nullptr;
+    QLineEdit* OVRStRegEdit = nullptr;
+    QLineEdit* F3StRegEdit = nullptr;
+    QLineEdit* ZStRegEdit = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button5 = nullptr;
+    std::array<QTableWidget*, 4> StringGrid{};  // StringGrid1..StringGrid4
+    QAction* mnuNew = nullptr;
+    QAction* mnuOpen = nullptr;
+    QAction* mnuSave = nullptr;
+    QAction* mnuSaveAs = nullptr;
+    QAction* mnuClose = nullptr;
+    QAction* mnuReport = nullptr;
 
     std::unique_ptr<IModalDialogs> Dialogs;
 };

@@ -32,10 +32,8 @@ TBytes Entry(const TBytes& record, std::size_t e)
 
 TBytes EntryOfBuffer(std::size_t e)
 {
-    const auto& line = ReportBuffer[e];
-    TBytes bytes{line.Length};
-    bytes.insert(bytes.end(), line.Chars.begin(), line.Chars.end());
-    return bytes;
+    const auto* entry = reinterpret_cast<const unsigned char*>(&ReportBuffer[e]);
+    return TBytes(entry, entry + EntrySize);
 }
 
 TBytes Text(const std::string& text) { return TBytes(text.begin(), text.end()); }

@@ -1,0 +1,110 @@
+#include "Unit11.h"
+
+namespace {
+
+enum class TShift : Byte { None, Right, Left };
+
+// Destination code I6-8: what receives F and how RON[B] is shifted on the way.
+struct TDestination {
+    bool StoreRON;   // RON[B] := F
+    bool StoreRQ;    // RQ := F
+    TShift Shift;    // then shift RON[B] in place
+    int RegCount;    // 1: RON[B] alone; 2: RON[B] with RQ
+    bool OutputA;    // VS1Out := RON[A] instead of F
+};
+
+using enum TShift;
+
+constexpr TDestination Destinations[8] = {
+    {false, true, None, 0, false},   // 0 PQ=F
+    {false, false, None, 0, false},  // 1 Y=F
+    {true, false, None, 0, true},    // 2 RON(B)=F, Y=RON(A)
+    {true, false, None, 0, false},   // 3 RON(B)=F
+    {true, false, Right, 2, false},  // 4 RON(B)=F/2, PQ=PQ/2
+    {true, false, Right, 1, false},  // 5 RON(B)=F/2
+    {true, false, Left, 2, false},   // 6 RON(B)=F*2, PQ=PQ*2
+    {true, false, Left, 1, false},   // 7 RON(B)=F*2
+};
+
+// The bit that enters a shifted register: nothing, or one bit of the old RON[B] or old RQ.
+enum class TShiftIn : Byte { Zero, RegBit0, RegBit3, RQBit0, RQBit3 };
+
+struct TShiftInputs {
+    TShiftIn Reg;  // enters RON[B]
+    TShiftIn RQ;   // enters RQ (when shifted with it)
+};
+
+using enum TShiftIn;
+
+// Indexed [shifted together with RQ][mode]. A right shift fills bit 3, a left shift bit 0.
+constexpr TShiftInputs RightInputs[2][4] = {
+    {{Zero, Zero}, {RegBit0, Zero}, {RegBit0, Zero}, {RegBit3, Zero}},
+    {{Zero, Zero}, {RegBit0, RQBit0}, {RQBit0, RegBit0}, {RegBit3, RegBit0}},
+};
+
+constexpr TShiftInputs LeftInputs[2][4] = {
+    {{Zero, Zero}, {RegBit3, Zero}, {RegBit3, Zero}, {Zero, Zero}},
+    {{Zero, Zero}, {RegBit3, RQBit3}, {RQBit3, RegBit3}, {RQBit3, Zero}},
+};
+
+Byte InputBit(TShiftIn which, Byte reg, Byte rq)
+{
+    switch (which) {
+    case Zero:
+        return 0;
+    case RegBit0:
+        return reg & 1;
+    case RegBit3:
+        return (reg >> 3) & 1;
+    case RQBit0:
+        return rq & 1;
+    case RQBit3:
+        return (rq >> 3) & 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Byte ShiftMode(const TMachineState& state, Byte address)
+{
+    const TMicroWord& word = state.ProgMem[address & 15];
+    return static_cast<Byte>((((word.M1 >> 3) & 1) << 1) | ((word.M0 >> 3) & 1));
+}
+
+void ShiftRight(TMachineState& state, Byte& reg, int RegCount)
+{
+    const Byte oldReg = reg & 15;
+    const Byte oldRQ = state.RQ & 15;
+    const TShiftInputs& in = RightInputs[RegCount == 2][ShiftMode(state, state.PC)];
+    reg = static_cast<Byte>((InputBit(in.Reg, oldReg, oldRQ) << 3) | (oldReg >> 1));
+    if (RegCount == 2)
+        state.RQ = static_cast<Byte>((InputBit(in.RQ, oldReg, oldRQ) << 3) | (oldRQ >> 1));
+}
+
+void ShiftLeft(TMachineState& state, Byte& reg, int RegCount)
+{
+    const Byte oldReg = reg & 15;
+    const Byte oldRQ = state.RQ & 15;
+    const TShiftInputs& in = LeftInputs[RegCount == 2][ShiftMode(state, state.PC)];
+    reg = static_cast<Byte>(((oldReg << 1) & 15) | InputBit(in.Reg, oldReg, oldRQ));
+    if (RegCount == 2)
+        state.RQ = static_cast<Byte>(((oldRQ << 1) & 15) | InputBit(in.RQ, oldReg, oldRQ));
+}
+
+void StoreResult(TMachineState& state, Byte F)
+{
+    const TMicroWord& word = state.ProgMem[state.PC & 15];
+    const TDestination& dest = Destinations[word.M1 & 7];
+    Byte& ronB = state.RON[word.B & 15];
+    F &= 15;
+    if (dest.StoreRON)
+        ronB = F;
+    if (dest.StoreRQ)
+        state.RQ = F;
+    if (dest.Shift == Right)
+        ShiftRight(state, ronB, dest.RegCount);
+    else if (dest.Shift == Left)
+        ShiftLeft(state, ronB, dest.RegCount);
+    state.VS1Out = dest.OutputA ? state.RON[word.A & 15] & 15 : F;
+}

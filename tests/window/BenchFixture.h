@@ -1,0 +1,68 @@
+#pragma once
+// A shown bench window with scripted dialogs, and the ways a user reaches it: fields by name,
+// typing, clicks, and the colour of a program row.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Cp1251.h"
+#include "ScriptedDialogs.h"
+#include "TForm1.h"
+
+// A text given as Windows-1251 bytes, as the program holds it.
+inline QString Cp1251(const std::string& bytes) { return QString::fromStdU16String(DecodeCp1251(bytes)); }
+
+class Bench : public testing::Test {
+protected:
+    Bench()
+    {
+        auto dialogs = std::make_unique<ScriptedDialogs>();
+        Script = dialogs.get();
+        Form = std::make_unique<TForm1>(std::move(dialogs));
+        Form->show();
+    }
+
+    QLineEdit* Field(const QString& name) const
+    {
+        auto* field = Form->findChild<QLineEdit*>(name);
+        EXPECT_NE(field, nullptr) << name.toStdString();
+        return field;
+    }
+    QLineEdit* Edit(int number) const { return Field(QStringLiteral("Edit%1").arg(number)); }
+    // The program cell of word r, byte c.
+    QLineEdit* Cell(int word, int byte) const { return Edit(8 * word + byte + 1); }
+
+    // Replaces a field's text as a user does: select everything, then type one key per character
+    // (QTest::keyClicks takes only ASCII).
+    static void Type(QLineEdit* field, const QString& text)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+
+    void Click(const char* button) const
+    {
+        auto* widget = Form->findChild<QPushButton*>(QString::fromLatin1(button));
+        ASSERT_NE(widget, nullptr) << button;
+        QTest::mouseClick(widget, Qt::LeftButton);
+    }
+    void Step() const { Click("Button5"); }
+    void Reset() const { Click("Button3"); }
+    void Load() const { Click("Button2"); }
+
+    QColor RowColour(int word, int byte = 0) const { return Cell(word, byte)->palette().color(QPalette::Base); }
+
+    ScriptedDialogs* Script = nullptr;
+    std::unique_ptr<TForm1> Form;
+};
+
+inline const QColor LightGreen(192, 220, 192);
+inline const QColor Yellow(255, 255, 0);

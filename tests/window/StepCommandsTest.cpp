@@ -1,0 +1,162 @@
+// The load, step and reset buttons driven by clicks, the row marker, and the error box that a
+// bad field brings up.
+
+#include <QApplication>
+
+#include "BenchFixture.h"
+
+class Stepping : public Bench {
+protected:
+    // Every row's colour: 'g' light green, 'y' yellow, '.' unmarked; a row must be one colour.
+    std::string Marked() const
+    {
+        const QColor plain = QApplication::palette(Cell(0, 0)).color(QPalette::Base);
+        std::string rows;
+        for (int word = 0; word < 16; ++word) {
+            const QColor c = RowColour(word);
+            for (int byte = 1; byte < 8; ++byte)
+                if (RowColour(word, byte) != c)
+                    return "row " + std::to_string(word) + " has mixed colours";
+            rows += c == LightGreen ? 'g' : c == Yellow ? 'y' : c == plain ? '.' : '?';
+        }
+        return rows;
+    }
+};
+
+TEST_F(Stepping, FirstPressLoadsThePanelsAndStepsWordZero)
+{
+    Step();
+    EXPECT_EQ(Marked(), "gy..............");
+    EXPECT_EQ(Field("PCEdit")->text(), "0001");
+    EXPECT_TRUE(Form->Loaded);
+    EXPECT_EQ(Form->PrevPC, 0);
+    EXPECT_EQ(Form->FileState, 0);
+    EXPECT_FALSE(Edit(149)->text().isEmpty());  // decode lines built by the load
+    EXPECT_TRUE(Script->Errors.empty());
+}
+
+TEST_F(Stepping, SixteenPressesComeBackToWordZero)
+{
+    for (int i = 0; i < 16; ++i)
+        Step();
+    EXPECT_EQ(Marked(), "y..............g");
+    EXPECT_EQ(Field("PCEdit")->text(), "0000");
+    EXPECT_EQ(Form->PrevPC, 15);
+}
+
+TEST_F(Stepping, WordThatJumpsToItselfMarksOneYellowRow)
+{
+    Type(Cell(0, 6), "0001");  // CA: Jmp
+    Type(Cell(0, 7), "0000");  // AR: word 0
+    Step();
+    Step();
+    EXPECT_EQ(Marked(), "y...............");
+    EXPECT_EQ(Field("PCEdit")->text(), "0000");
+}
+
+TEST_F(Stepping, TypedPCTakenByLoadIsWhereTheNextStepStarts)
+{
+    Step();
+    Type(Field("PCEdit"), "0011");
+    Load();
+    EXPECT_EQ(Marked(), "gy..............");  // a load leaves the marker
+    EXPECT_EQ(Form->FileState, 1);
+    Step();
+    EXPECT_EQ(Marked(), "...gy...........");
+    EXPECT_EQ(Field("PCEdit")->text(), "0100");
+}
+
+TEST_F(Stepping, LoadSetsFileStateOneAlsoForABoundFile)
+{
+    Form->FileState = 2;
+    Load();
+    EXPECT_EQ(Form->FileState, 1);
+    EXPECT_TRUE(Form->Loaded);
+}
+
+TEST_F(Stepping, PCAboveFifteenMarksNoRow)
+{
+    Type(Field("PCEdit"), "2000");  // 16
+    Step();
+    EXPECT_EQ(Form->PrevPC, 16);
+    EXPECT_EQ(Marked(), ".y..............");
+}
+
+TEST_F(Stepping, ResetClearsRegistersAndMarkerButKeepsStackAndProgramFields)
+{
+    Type(Edit(129), "0101");
+    Type(Edit(140), "0011");
+    Type(Field("FlagsEdit"), "1111");
+    Type(Cell(9, 2), "1100");
+    Step();
+    Step();
+    Reset();
+
+    for (const char* name : {"SPEdit", "PCEdit", "RQEdit", "FlagsEdit", "VS1OutEdit", "VU1OutEdit", "StRegEdit"})
+        EXPECT_EQ(Field(name)->text(), "0000") << name;
+    for (const char* name : {"C4FlagEdit", "OVRFlagEdit", "F3FlagEdit", "ZFlagEdit", "PFlagEdit", "GFlagEdit",
+                             "C4StRegEdit", "OVRStRegEdit", "F3StRegEdit", "ZStRegEdit"})
+        EXPECT_EQ(Field(name)->text(), "0") << name;
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(Edit(133 + i)->text(), "0000");
+    EXPECT_EQ(Marked(), "................");
+    EXPECT_EQ(Edit(129)->text(), "0101");
+    EXPECT_EQ(Cell(9, 2)->text(), "1100");
+    EXPECT_EQ(Form->Machine.Stack[0], 0);
+    EXPECT_FALSE(Form->Loaded);
+    EXPECT_EQ(Form->PrevPC, 0);
+
+    Step();  // reads the panels again, the stack field included
+    EXPECT_EQ(Form->Machine.Stack[0], 5);
+    EXPECT_EQ(Marked(), "gy..............");
+}
+
+TEST_F(Stepping, TextTypedAfterALoadIsDiscardedByTheNextStep)
+{
+    Step();
+    Type(Cell(5, 0), "1111");
+    Step();
+    EXPECT_EQ(Cell(5, 0)->text(), "0000");
+    EXPECT_EQ(Form->Machine.ProgMem[5].D, 0);
+}
+
+// A bad field is reported at every press until it is corrected: Loaded is set only after a load
+// that succeeds, so the panels are read again each time and nothing is stepped.
+TEST_F(Stepping, BadFieldShowsTheErrorAtEveryPressUntilCorrected)
+{
+    Type(Cell(5, 4), "11x1");
+    Step();
+    Step();
+    ASSERT_EQ(Script->Errors.size(), 2u);
+    for (const QString& error : Script->Errors)
+        EXPECT_EQ(error, "'x' is not a valid integer value.");
+    EXPECT_FALSE(Form->Loaded);
+    EXPECT_EQ(Field("PCEdit")->text(), "0000");
+    EXPECT_EQ(Marked(), "................");
+    EXPECT_EQ(Form->Machine.ProgMem[5].A, 0);  // loaded before the failing field
+    EXPECT_EQ(Form->Machine.ProgMem[4].CO, 4);
+
+    Type(Cell(5, 4), "0111");
+    Step();
+    EXPECT_EQ(Script->Errors.size(), 2u);
+    EXPECT_EQ(Marked(), "gy..............");
+}
+
+TEST_F(Stepping, BadFieldInLoadLeavesLoadedAndFileStateAlone)
+{
+    Form->FileState = 2;
+    Type(Field("StRegEdit"), "01");
+    Load();
+    ASSERT_EQ(Script->Errors.size(), 1u);
+    EXPECT_EQ(Script->Errors[0], "'' is not a valid integer value.");
+    EXPECT_FALSE(Form->Loaded);
+    EXPECT_EQ(Form->FileState, 2);
+}
+
+TEST_F(Stepping, ErrorQuotesATypedCyrillicLetterAsItIs)
+{
+    Type(Edit(1), Cp1251("0\xCE" "00"));  // Cyrillic O
+    Step();
+    ASSERT_EQ(Script->Errors.size(), 1u);
+    EXPECT_EQ(EncodeCp1251(Script->Errors[0].toStdU16String()), "'\xCE' is not a valid integer value.");
+}

@@ -1,0 +1,34 @@
+// The text of a binary field: four digits, bit 3 first.
+
+#include <string>
+
+#include "Cp1251.h"
+#include "Errors.h"
+#include "TForm1.h"
+
+QString TForm1::ByToStr(Byte value)
+{
+    const Byte v = value & 15;
+    QString text;
+    for (int bit = 3; bit >= 0; --bit)
+        text += QLatin1Char((v >> bit) & 1 ? '1' : '0');
+    return text;
+}
+
+// Each of the first four characters is a decimal digit weighted 8, 4, 2, 1 (digits 2-9 are
+// taken as they stand, so the sum reaches at most 135). The first character that is not a digit,
+// or the first missing position of a short text (quoted as the empty text), fails the conversion;
+// the message holds the character in Windows-1251, like every text of the program's own.
+Byte TForm1::StrToBy(const QString& text)
+{
+    const std::string bytes = EncodeCp1251(text.toStdU16String());
+    constexpr int Weights[4] = {8, 4, 2, 1};
+    int sum = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::string quoted = i < bytes.size() ? bytes.substr(i, 1) : std::string();
+        if (quoted.empty() || quoted[0] < '0' || quoted[0] > '9')
+            throw EConvertError("'" + quoted + "' is not a valid integer value");
+        sum += Weights[i] * (quoted[0] - '0');
+    }
+    return static_cast<Byte>(sum);
+}

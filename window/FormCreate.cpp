@@ -1,0 +1,53 @@
+// Start-up of the bench window and the caption rule.
+
+#include <algorithm>
+
+#include "TForm1.h"
+
+TForm1::TForm1(std::unique_ptr<IModalDialogs> dialogs, QWidget* parent) : QMainWindow(parent), Dialogs(std::move(dialogs))
+{
+    setObjectName(QStringLiteral("Form1"));
+    move(3, 2);
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate()
+{
+    CaptionPrefix = QStringLiteral("Эмулятор микротренажера Ventrik    ");
+    InitStringGrid1();
+    InitStringGrid2();
+    InitStringGrid3();
+    InitStringGrid4();
+    Loaded = false;
+    PrevPC = 0;
+    ClearAll();
+    FileName = QStringLiteral("     ");
+    FileState = 0;
+    SetCaption();
+    OpenDialog1.DefaultExt = QStringLiteral("rom");
+    SaveDialog1.DefaultExt = QStringLiteral("rom");
+    SaveDialog2.DefaultExt = QStringLiteral("txt");
+    OpenDialog1.Filter = QStringLiteral("Файлы для стенда Ventrik|*.rom");
+    SaveDialog1.Filter = QStringLiteral("Файлы для стенда Ventrik|*.rom");
+    SaveDialog2.Filter = QStringLiteral("Файлы для отчета-Ventrik|*.txt");
+}
+
+void TForm1::ClearAll()
+{
+    InitMachine(Machine);
+    InitAll();
+    ShowAll();
+}
+
+// The caption is the prefix followed by the name part of FileName: the text after its last
+// "\", ":" or "/" (dialogs return "/" paths on every host).
+void TForm1::SetCaption()
+{
+    const qsizetype separator = std::max({FileName.lastIndexOf(QLatin1Char('\\')), FileName.lastIndexOf(QLatin1Char(':')),
+                                          FileName.lastIndexOf(QLatin1Char('/'))});
+    setWindowTitle(CaptionPrefix + FileName.mid(separator + 1));
+}

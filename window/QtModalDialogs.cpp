@@ -1,0 +1,55 @@
+#include "QtModalDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+QWidget* Owner() { return QApplication::activeWindow(); }
+
+// "description|pattern" as Qt writes it: "description (pattern)".
+QString QtFilter(const QString& filter)
+{
+    const qsizetype bar = filter.indexOf(QLatin1Char('|'));
+    if (bar < 0)
+        return filter;
+    return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
+}
+
+}  // namespace
+
+TAnswer QtModalDialogs::Confirm(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return TAnswer::Yes;
+    case QMessageBox::No:
+        return TAnswer::No;
+    default:
+        return TAnswer::Cancel;
+    }
+}
+
+// Starts in InitialDir as the document commands set it for the host.
+std::optional<QString> QtModalDialogs::Execute(const TFileDialog& dialog)
+{
+    QFileDialog box(Owner(), QString(), dialog.InitialDir, QtFilter(dialog.Filter));
+    const bool open = dialog.Kind == TFileDialog::TKind::Open;
+    box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    box.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    box.setDefaultSuffix(dialog.DefaultExt);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return std::nullopt;
+    return box.selectedFiles().constFirst();
+}
+
+void QtModalDialogs::ShowError(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok, Owner());
+    box.exec();
+}
