@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -26,17 +25,10 @@ QString StartFolder(const QString& windowsFolder)
 #endif
 }
 
-// The text after the last "\", ":" or "/", or all of it.
-QString NamePart(const QString& fileName)
-{
-    const qsizetype cut = std::max({fileName.lastIndexOf(u'\\'), fileName.lastIndexOf(u':'), fileName.lastIndexOf(u'/')});
-    return fileName.mid(cut + 1);
-}
-
 // A chosen name whose name part has no extension gets the dialog's default one.
 QString WithDefaultExt(const QString& chosen, const TFileDialog& dialog)
 {
-    if (dialog.DefaultExt.isEmpty() || NamePart(chosen).contains(u'.'))
+    if (dialog.DefaultExt.isEmpty() || TForm1::NamePart(chosen).contains(u'.'))
         return chosen;
     return chosen + u'.' + dialog.DefaultExt;
 }
@@ -52,10 +44,12 @@ std::optional<QString> RunDialog(IModalDialogs& dialogs, TFileDialog& dialog, co
     return WithDefaultExt(*chosen, dialog);
 }
 
+QString Text(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
 // A prompt's text with the name part of the file name in place.
 QString PromptText(std::u16string_view prompt, const QString& fileName)
 {
-    return QString::fromUtf16(prompt.data(), static_cast<qsizetype>(prompt.size())).arg(NamePart(fileName));
+    return Text(prompt).arg(TForm1::NamePart(fileName));
 }
 
 // The file layer's form of a name: the host's encoding of the path.
@@ -78,7 +72,7 @@ bool GoOnAfter(TForm1& form, TAnswer answer)
 
 }  // namespace
 
-TAnswer TForm1::MesNewFile() { return Dialogs->Confirm(PromptText(NewFilePrompt, FileName)); }
+TAnswer TForm1::MesNewFile() { return Dialogs->Confirm(Text(NewFilePrompt)); }
 
 TAnswer TForm1::MesOldFile() { return Dialogs->Confirm(PromptText(OldFilePrompt, FileName)); }
 

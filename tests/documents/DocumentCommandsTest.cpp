@@ -2,20 +2,15 @@
 // on real files in a temporary folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstring>
-#include <memory>
-#include <sys/stat.h>
 
-#include "Cp1251.h"
-#include "ScriptedDialogs.h"
-#include "TForm1.h"
+#include "BenchFixture.h"
 
 namespace {
 
@@ -128,17 +123,13 @@ std::string ContentBytes(TContent content)
 // What A.rom holds once state 2 is reached: any write to it shows.
 const std::string Overwritten(128, '\xEE');
 
-class DocumentCommandsTest : public ::testing::Test {
+// A bench window whose current folder is a fresh temporary folder.
+class DocumentCommandsTest : public Bench {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Folder.isValid());
-        PreviousFolder = QDir::currentPath();
         QDir::setCurrent(Folder.path());
-        auto dialogs = std::make_unique<ScriptedDialogs>();
-        Dialogs = dialogs.get();
-        Form = std::make_unique<TForm1>(std::move(dialogs));
-        Form->show();
     }
 
     void TearDown() override { QDir::setCurrent(PreviousFolder); }
@@ -147,20 +138,16 @@ protected:
 
     void Trigger(const char* action)
     {
-        QAction* item = Form->findChild<QAction*>(action);
+        QAction* item = Form->findChild<QAction*>(QString::fromLatin1(action));
         ASSERT_NE(item, nullptr) << action;
         item->trigger();
     }
 
-    void Type(int index, const char* text) { Form->ProgEdits[index]->setText(QString::fromLatin1(text)); }
-
-    void ClickLoad() { Form->findChild<QPushButton*>("Button2")->click(); }
-
     // State 1: a typed program taken into the machine, no name chosen yet.
     void ReachLoaded()
     {
-        Type(0, "0101");
-        ClickLoad();
+        Type(Cell(0, 0), "0101");
+        Load();
         ASSERT_EQ(Form->FileState, 1);
     }
 
@@ -168,10 +155,10 @@ protected:
     void ReachBound()
     {
         WriteBytes(Path("A.rom"), ProgramA());
-        Dialogs->ChosenNames.push_back(Path("A.rom"));
+        Script->ChosenNames.push_back(Path("A.rom"));
         Trigger("mnuOpen");
         ASSERT_EQ(Form->FileState, 2);
-        Type(0, "1111");
+        Type(Cell(0, 0), "1111");
         WriteBytes(Path("A.rom"), Overwritten);
     }
 
@@ -186,9 +173,7 @@ protected:
     QStringList Files() const { return QDir(Folder.path()).entryList(QDir::Files, QDir::Name); }
 
     QTemporaryDir Folder;
-    QString PreviousFolder;
-    ScriptedDialogs* Dialogs = nullptr;
-    std::unique_ptr<TForm1> Form;
+    const QString PreviousFolder = QDir::currentPath();
 };
 
 // One command in one state with one answer: the prompt, the file written, the state after.
@@ -277,22 +262,22 @@ TEST_P(StateTableTest, PromptFileStateAndCaption)
     QStringList filesAfter = Files();
 
     for (TAnswer answer : row.Answers)
-        Dialogs->Answers.push_back(answer);
+        Script->Answers.push_back(answer);
     for (const char* name : row.Names)
-        Dialogs->ChosenNames.push_back(name ? std::optional<QString>(Path(name)) : std::nullopt);
+        Script->ChosenNames.push_back(name ? std::optional<QString>(Path(name)) : std::nullopt);
     if (std::strcmp(row.Command, "close") == 0)
         Form->close();
     else
         Trigger(row.Command);
 
-    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{});
-    EXPECT_TRUE(Dialogs->Answers.empty() && Dialogs->ChosenNames.empty()) << "a prompt or dialog was not shown";
+    EXPECT_EQ(Script->Errors, std::vector<QString>{});
+    EXPECT_TRUE(Script->Answers.empty() && Script->ChosenNames.empty()) << "a prompt or dialog was not shown";
     if (row.Prompt == TPrompt::None) {
-        EXPECT_TRUE(Dialogs->Prompts.empty());
+        EXPECT_TRUE(Script->Prompts.empty());
     } else {
         const TPromptBytes prompt = PromptBytes(row.Prompt);
-        ASSERT_EQ(Dialogs->Prompts.size(), 1u);
-        EXPECT_EQ(Cp(Dialogs->Prompts[0]), prompt.Before + (prompt.ShowsName ? nameBefore : "") + prompt.After);
+        ASSERT_EQ(Script->Prompts.size(), 1u);
+        EXPECT_EQ(Cp(Script->Prompts[0]), prompt.Before + (prompt.ShowsName ? nameBefore : "") + prompt.After);
     }
 
     if (row.Written) {
@@ -309,8 +294,9 @@ TEST_P(StateTableTest, PromptFileStateAndCaption)
     const std::string caption = !row.Caption ? captionBefore : row.Caption == Untitled ? UntitledName : row.Caption;
     EXPECT_EQ(CaptionTail(), caption);
     EXPECT_EQ(Form->isVisible(), row.Open);
-    if (row.Caption == Untitled)
+    if (row.Caption == Untitled) {
         EXPECT_EQ(ProgramBytes(Form->Machine), DefaultProgram());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DocumentCommands, StateTableTest, testing::ValuesIn(StateTable));
@@ -318,13 +304,13 @@ INSTANTIATE_TEST_SUITE_P(DocumentCommands, StateTableTest, testing::ValuesIn(Sta
 TEST_F(DocumentCommandsTest, OpenShowsTheProgramAndKeepsDecodeLinesAndLoaded)
 {
     ReachLoaded();
-    Form->findChild<QPushButton*>("Button5")->click();
+    Step();
     QStringList decodeLines;
     for (int i = 149; i <= 164; ++i)
-        decodeLines << Form->findChild<QLineEdit*>(QString("Edit%1").arg(i))->text();
+        decodeLines << Edit(i)->text();
     WriteBytes(Path("A.rom"), ProgramA());
-    Dialogs->Answers.push_back(TAnswer::No);
-    Dialogs->ChosenNames.push_back(Path("A.rom"));
+    Script->Answers.push_back(TAnswer::No);
+    Script->ChosenNames.push_back(Path("A.rom"));
 
     Trigger("mnuOpen");
 
@@ -334,7 +320,7 @@ TEST_F(DocumentCommandsTest, OpenShowsTheProgramAndKeepsDecodeLinesAndLoaded)
     const std::string registers(reinterpret_cast<const char*>(&Form->Machine) + 128, sizeof(TMachineState) - 128);
     EXPECT_EQ(registers, std::string(sizeof(TMachineState) - 128, '\0'));
     for (int i = 149; i <= 164; ++i)
-        EXPECT_EQ(Form->findChild<QLineEdit*>(QString("Edit%1").arg(i))->text(), decodeLines[i - 149]);
+        EXPECT_EQ(Edit(i)->text(), decodeLines[i - 149]);
     EXPECT_TRUE(Form->Loaded);
 }
 
@@ -359,13 +345,13 @@ TEST_F(DocumentCommandsTest, FailedOpenChangesNothing)
             panels << edit->text();
         const QString fileName = Form->FileName;
         const QString caption = Form->windowTitle();
-        Dialogs->Answers.push_back(TAnswer::No);
-        Dialogs->ChosenNames.push_back(Path(failure.Name));
-        Dialogs->Errors.clear();
+        Script->Answers.push_back(TAnswer::No);
+        Script->ChosenNames.push_back(Path(failure.Name));
+        Script->Errors.clear();
 
         Trigger("mnuOpen");
 
-        EXPECT_EQ(Dialogs->Errors, std::vector<QString>{failure.Message});
+        EXPECT_EQ(Script->Errors, std::vector<QString>{failure.Message});
         EXPECT_EQ(std::memcmp(&machine, &Form->Machine, sizeof machine), 0);
         for (int i = 0; i < 128; ++i)
             EXPECT_EQ(Form->ProgEdits[i]->text(), panels[i]) << i;
@@ -381,11 +367,11 @@ TEST_F(DocumentCommandsTest, SaveAsOverAReadOnlyFileIsRefused)
     WriteBytes(Path("X.rom"), "old");
     ASSERT_EQ(chmod(QFile::encodeName(Path("X.rom")).constData(), 0444), 0);
     const QString caption = Form->windowTitle();
-    Dialogs->ChosenNames.push_back(Path("X.rom"));
+    Script->ChosenNames.push_back(Path("X.rom"));
 
     Trigger("mnuSaveAs");
 
-    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{"File access denied."});
+    EXPECT_EQ(Script->Errors, std::vector<QString>{"File access denied."});
     EXPECT_EQ(ReadBytes(Path("X.rom")), "old");
     EXPECT_EQ(Form->FileState, 2);
     EXPECT_EQ(Form->windowTitle(), caption);
@@ -399,7 +385,7 @@ TEST_F(DocumentCommandsTest, SaveAfterNewWritesTheUntitledFileHere)
 
     Trigger("mnuSave");
 
-    EXPECT_TRUE(Dialogs->Opened.empty());
+    EXPECT_TRUE(Script->Opened.empty());
     EXPECT_EQ(ReadBytes(QString::fromStdU16String(DecodeCp1251(UntitledName))), ContentBytes(TContent::Loaded));
     EXPECT_EQ(Form->FileState, 1);
 }
@@ -407,17 +393,17 @@ TEST_F(DocumentCommandsTest, SaveAfterNewWritesTheUntitledFileHere)
 TEST_F(DocumentCommandsTest, DialogsStartInTheHomeFolder)
 {
     for (int i = 0; i < 3; ++i)
-        Dialogs->ChosenNames.push_back(std::nullopt);
+        Script->ChosenNames.push_back(std::nullopt);
 
     Trigger("mnuOpen");
     Trigger("mnuSaveAs");
     Trigger("mnuReport");
 
-    ASSERT_EQ(Dialogs->Opened.size(), 3u);
-    for (const TFileDialog& dialog : Dialogs->Opened)
+    ASSERT_EQ(Script->Opened.size(), 3u);
+    for (const TFileDialog& dialog : Script->Opened)
         EXPECT_EQ(dialog.InitialDir, QDir::homePath());
-    EXPECT_EQ(Dialogs->Opened[0].Kind, TFileDialog::TKind::Open);
-    EXPECT_EQ(Dialogs->Opened[2].DefaultExt, "txt");
+    EXPECT_EQ(Script->Opened[0].Kind, TFileDialog::TKind::Open);
+    EXPECT_EQ(Script->Opened[2].DefaultExt, "txt");
     EXPECT_TRUE(Files().isEmpty());
 }
 
@@ -440,11 +426,11 @@ std::string DefaultReport()
 
 TEST_F(DocumentCommandsTest, ReportOfTheDefaultProgram)
 {
-    Dialogs->ChosenNames.push_back(Path("R"));
+    Script->ChosenNames.push_back(Path("R"));
 
     Trigger("mnuReport");
 
-    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{});
+    EXPECT_EQ(Script->Errors, std::vector<QString>{});
     const std::string report = ReadBytes(Path("R.txt"));
     EXPECT_EQ(report.size(), 1581u);
     EXPECT_EQ(report, DefaultReport());
@@ -455,14 +441,14 @@ TEST_F(DocumentCommandsTest, ReportOfTheDefaultProgram)
 
 TEST_F(DocumentCommandsTest, ReportCancelledOrWithABadFieldWritesNothing)
 {
-    Dialogs->ChosenNames.push_back(std::nullopt);
+    Script->ChosenNames.push_back(std::nullopt);
     Trigger("mnuReport");
-    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{});
+    EXPECT_EQ(Script->Errors, std::vector<QString>{});
 
-    Type(45, "01x0");
-    Dialogs->ChosenNames.push_back(Path("R.txt"));
+    Type(Edit(46), "01x0");
+    Script->ChosenNames.push_back(Path("R.txt"));
     Trigger("mnuReport");
-    EXPECT_EQ(Dialogs->Errors, std::vector<QString>{"'x' is not a valid integer value."});
+    EXPECT_EQ(Script->Errors, std::vector<QString>{"'x' is not a valid integer value."});
 
     EXPECT_TRUE(Files().isEmpty());
 }
