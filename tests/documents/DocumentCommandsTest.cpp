@@ -93,7 +93,7 @@ std::string DefaultProgram()
     return bytes;
 }
 
-// File A: every byte a different pattern from the default program.
+// File A: a program unlike the default one in every word.
 std::string ProgramA()
 {
     std::string bytes(128, '\0');
