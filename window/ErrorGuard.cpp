@@ -2,6 +2,8 @@
 // Guarded, which shows a failure in the error box and returns to the event loop. No exception
 // reaches Qt's own frames.
 
+#include <QAction>
+#include <QCloseEvent>
 #include <QPushButton>
 #include <exception>
 #include <string_view>
@@ -32,4 +34,21 @@ void TForm1::ConnectHandlers()
     connectButton(Button5, &TForm1::Button5Click);
     connectButton(Button3, &TForm1::Button3Click);
     connectButton(Button2, &TForm1::Button2Click);
+    const auto connectItem = [this](QAction* item, void (TForm1::*handler)()) {
+        connect(item, &QAction::triggered, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    connectItem(mnuNew, &TForm1::mnuNewClick);
+    connectItem(mnuOpen, &TForm1::mnuOpenClick);
+    connectItem(mnuSave, &TForm1::mnuSaveClick);
+    connectItem(mnuSaveAs, &TForm1::mnuSaveAsClick);
+    connectItem(mnuClose, &TForm1::mnuCloseClick);
+    connectItem(mnuReport, &TForm1::mnuReportClick);
+}
+
+// Every request to close the window asks FormClose; a failure inside it keeps the window open.
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    TCloseAction action = TCloseAction::caNone;
+    Guarded([this, &action] { FormClose(action); });
+    event->setAccepted(action == TCloseAction::caFree);
 }

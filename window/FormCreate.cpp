@@ -43,11 +43,11 @@ void TForm1::ClearAll()
     ShowAll();
 }
 
-// The caption is the prefix followed by the name part of FileName: the text after its last
-// "\", ":" or "/" (dialogs return "/" paths on every host).
-void TForm1::SetCaption()
+QString TForm1::NamePart(const QString& fileName)
 {
-    const qsizetype separator = std::max({FileName.lastIndexOf(QLatin1Char('\\')), FileName.lastIndexOf(QLatin1Char(':')),
-                                          FileName.lastIndexOf(QLatin1Char('/'))});
-    setWindowTitle(CaptionPrefix + FileName.mid(separator + 1));
+    const qsizetype separator = std::max({fileName.lastIndexOf(QLatin1Char('\\')), fileName.lastIndexOf(QLatin1Char(':')),
+                                          fileName.lastIndexOf(QLatin1Char('/'))});
+    return fileName.mid(separator + 1);
 }
+
+void TForm1::SetCaption() { setWindowTitle(CaptionPrefix + NamePart(FileName)); }

@@ -41,7 +41,10 @@ std::optional<QString> QtModalDialogs::Execute(const TFileDialog& dialog)
     QFileDialog box(Owner(), QString(), dialog.InitialDir, QtFilter(dialog.Filter));
     const bool open = dialog.Kind == TFileDialog::TKind::Open;
     box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    box.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Like the classic dialogs: an open accepts a name that does not exist (the read then
+    // reports it), and a save replaces an existing file without asking.
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setOption(QFileDialog::DontConfirmOverwrite);
     box.setDefaultSuffix(dialog.DefaultExt);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;

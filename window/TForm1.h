@@ -54,7 +54,9 @@ public:
     // Start-up and caption.
     void FormCreate();
     void ClearAll();
-    void SetCaption();
+    void SetCaption();  // CaptionPrefix followed by the name part of FileName
+    // The text after the last "\", ":" or "/" (dialogs return "/" paths on every host).
+    static QString NamePart(const QString& fileName);
 
     // Step, reset and load.
     void Button5Click();
@@ -96,6 +98,10 @@ public:
     TFileDialog OpenDialog1{TFileDialog::TKind::Open, {}, {}, {}};
     TFileDialog SaveDialog1{TFileDialog::TKind::Save, {}, {}, {}};
     TFileDialog SaveDialog2{TFileDialog::TKind::Save, {}, {}, {}};
+
+protected:
+    // Every request to close the window runs FormClose, which may keep it open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // Layout: creates every control at its place, the menu bar and the tab order.

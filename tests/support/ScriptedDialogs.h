@@ -39,7 +39,8 @@ public:
             ADD_FAILURE() << "unscripted file dialog: " << dialog.Filter.toStdString();
             return std::nullopt;
         }
-        auto name = ChosenNames.front();
+        std::optional<QString> name;
+        name.swap(ChosenNames.front());
         ChosenNames.pop_front();
         return name;
     }
