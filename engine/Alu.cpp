@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Unit11.h"
 
 namespace {
@@ -47,7 +49,8 @@ Byte FunctionCode(const TMicroWord& word) { return word.CO & 7; }
 
 Byte CarryIn(const TMicroWord& word) { return (word.CO >> 3) & 1; }
 
-Byte Operand(const TMachineState& state, const TMicroWord& word, TOperand which)
+// Inline: every step reads both operands through it.
+inline Byte Operand(const TMachineState& state, const TMicroWord& word, TOperand which)
 {
     switch (which) {
     case Zero:
@@ -104,7 +107,11 @@ TCarryTerms CarryTerms(Byte J, Byte K)
     return terms;
 }
 
-Byte AluExecute(TMachineState& state, Byte R, Byte S)
+namespace {
+
+// The rules of the function: the raw result and low sum of the current word's code and
+// carry-in, the flags through SetAluFlags, and F.
+Byte ComputeFunction(TMachineState& state, Byte R, Byte S)
 {
     const TMicroWord& word = CurrentWord(state);
     const Byte c0 = CarryIn(word);
@@ -143,6 +150,38 @@ Byte AluExecute(TMachineState& state, Byte R, Byte S)
     }
     SetAluFlags(state, R, S, raw, lowSum);
     return raw & 15;
+}
+
+// F and Flags bits 0-5 of every function code with carry-in (CO bits 0-3) and every operand
+// pair, worked out once by the rules above; a step only looks them up.
+struct TAluResult {
+    Byte F;
+    Byte Flags;
+};
+
+using TAluTable = std::array<std::array<std::array<TAluResult, 16>, 16>, 16>;
+
+const TAluTable AluTable = [] {
+    TAluTable table{};
+    TMachineState scratch{};
+    for (int co = 0; co < 16; ++co) {
+        scratch.ProgMem[0].CO = static_cast<Byte>(co);
+        for (Byte R = 0; R < 16; ++R)
+            for (Byte S = 0; S < 16; ++S) {
+                const Byte F = ComputeFunction(scratch, R, S);
+                table[co][R][S] = {F, static_cast<Byte>(scratch.Flags & 0x3F)};
+            }
+    }
+    return table;
+}();
+
+}  // namespace
+
+Byte AluExecute(TMachineState& state, Byte R, Byte S)
+{
+    const TAluResult& result = AluTable[CurrentWord(state).CO & 15][R & 15][S & 15];
+    state.Flags = static_cast<Byte>((state.Flags & 0xC0) | result.Flags);
+    return result.F;
 }
 
 void SetAluFlags(TMachineState& state, Byte R, Byte S, Byte RawResult, Byte LowSum)

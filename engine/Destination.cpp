@@ -1,3 +1,5 @@
+#include <array>
+
 #include "Unit11.h"
 
 namespace {
@@ -92,19 +94,55 @@ void ShiftLeft(TMachineState& state, Byte& reg, int RegCount)
         state.RQ = static_cast<Byte>(((oldRQ << 1) & 15) | InputBit(in.RQ, oldReg, oldRQ));
 }
 
+namespace {
+
+// RON[B] and RQ after the destination code with its shift bits, F and RQ.
+struct TStored {
+    Byte RonB;
+    Byte RQ;
+};
+
+// The rules of the destination: F into RON[B] and RQ as the code says, then the shift.
+TStored ComputeStore(Byte M1, Byte M0, Byte F, Byte RQ)
+{
+    TMachineState scratch{};
+    scratch.ProgMem[0].M1 = M1;
+    scratch.ProgMem[0].M0 = M0;
+    scratch.RQ = RQ;
+    const TDestination& dest = Destinations[M1 & 7];
+    Byte ronB = dest.StoreRON ? F : 0;
+    if (dest.StoreRQ)
+        scratch.RQ = F;
+    if (dest.Shift == Right)
+        ShiftRight(scratch, ronB, dest.RegCount);
+    else if (dest.Shift == Left)
+        ShiftLeft(scratch, ronB, dest.RegCount);
+    return {ronB, scratch.RQ};
+}
+
+// [M1 bits 0-3][M0 bit 3][F][RQ], worked out once by the rules above; a step only looks up.
+using TStoreTable = std::array<std::array<std::array<std::array<TStored, 16>, 16>, 2>, 16>;
+
+const TStoreTable StoreTable = [] {
+    TStoreTable table{};
+    for (Byte M1 = 0; M1 < 16; ++M1)
+        for (Byte M0 = 0; M0 < 2; ++M0)
+            for (Byte F = 0; F < 16; ++F)
+                for (Byte RQ = 0; RQ < 16; ++RQ)
+                    table[M1][M0][F][RQ] = ComputeStore(M1, static_cast<Byte>(M0 << 3), F, RQ);
+    return table;
+}();
+
+}  // namespace
+
 void StoreResult(TMachineState& state, Byte F)
 {
     const TMicroWord& word = state.ProgMem[state.PC & 15];
     const TDestination& dest = Destinations[word.M1 & 7];
-    Byte& ronB = state.RON[word.B & 15];
-    F &= 15;
+    const TStored& stored = StoreTable[word.M1 & 15][(word.M0 >> 3) & 1][F & 15][state.RQ & 15];
     if (dest.StoreRON)
-        ronB = F;
-    if (dest.StoreRQ)
-        state.RQ = F;
-    if (dest.Shift == Right)
-        ShiftRight(state, ronB, dest.RegCount);
-    else if (dest.Shift == Left)
-        ShiftLeft(state, ronB, dest.RegCount);
-    state.VS1Out = dest.OutputA ? state.RON[word.A & 15] & 15 : F;
+        state.RON[word.B & 15] = stored.RonB;
+    if (dest.StoreRQ || dest.RegCount == 2)
+        state.RQ = stored.RQ;
+    state.VS1Out = dest.OutputA ? state.RON[word.A & 15] & 15 : F & 15;
 }

@@ -4,16 +4,10 @@
 
 #include "Cp1251.h"
 #include "Errors.h"
+#include "FieldText.h"
 #include "TForm1.h"
 
-QString TForm1::ByToStr(Byte value)
-{
-    const Byte v = value & 15;
-    QString text;
-    for (int bit = 3; bit >= 0; --bit)
-        text += QLatin1Char((v >> bit) & 1 ? '1' : '0');
-    return text;
-}
+QString TForm1::ByToStr(Byte value) { return QString::fromLatin1(FieldText(value)); }
 
 // Each of the first four characters is a decimal digit weighted 8, 4, 2, 1 (digits 2-9 are
 // taken as they stand, so the sum reaches at most 135). The first character that is not a digit,

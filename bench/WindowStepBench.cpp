@@ -1,0 +1,65 @@
+// One press of "Выполнить команды" on the offscreen platform, from the click to the end of the
+// repaint it causes: the step, the marker, every panel field rewritten and repainted.
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "QtModalDialogs.h"
+#include "TForm1.h"
+
+namespace {
+
+// Counts the paint events the window's widgets receive.
+class TPaintCounter : public QObject {
+public:
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++Paints;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void StepClick(benchmark::State& bench)
+{
+    TForm1 form(std::make_unique<QtModalDialogs>());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        bench.SkipWithError("the window was not exposed");
+    auto* button = form.findChild<QPushButton*>(QStringLiteral("Button5"));
+    TPaintCounter counter;
+    QApplication::instance()->installEventFilter(&counter);
+    QTest::mouseClick(button, Qt::LeftButton);  // the first press also takes the panels in
+    QApplication::processEvents();
+    for (auto _ : bench) {
+        const int before = counter.Paints;
+        QTest::mouseClick(button, Qt::LeftButton);
+        while (counter.Paints == before)
+            QApplication::processEvents(QEventLoop::AllEvents);
+        QApplication::processEvents();
+    }
+    QApplication::instance()->removeEventFilter(&counter);
+}
+
+}  // namespace
+
+BENCHMARK(StepClick)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(200)->ReportAggregatesOnly();
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ventrik"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What every step and every decode must keep, whatever the record holds. A broken
+// invariant aborts, which libFuzzer reports as a finding.
+
+#include <cstdlib>
+#include <cstring>
+
+#include "Unit11.h"
+
+// The longest decode line the tables can give.
+inline constexpr std::size_t LongestDecodeLine = 52;
+
+// Steps state once, then checks what the step must have kept and written.
+inline void CheckedStep(TMachineState& state)
+{
+    Byte program[sizeof state.ProgMem];
+    std::memcpy(program, state.ProgMem, sizeof program);
+    const Byte highFlags = state.Flags & 0xC0;
+    StepMachine(state);
+    if (std::memcmp(program, state.ProgMem, sizeof program) != 0 || (state.Flags & 0xC0) != highFlags
+        || state.PC > 15 || state.VU1Out != state.PC || state.VS1Out > 15)
+        std::abort();
+}
+
+inline void CheckDecodeLines(const TMachineState& state)
+{
+    for (int i = 0; i < 16; ++i)
+        if (DecodeCommand(state, i).Length > LongestDecodeLine)
+            std::abort();
+}
