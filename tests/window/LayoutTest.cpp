@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "BenchFixture.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ std::string Bytes(const QString& text) { return EncodeCp1251(text.toStdU16String
 
 }  // namespace
 
-using Layout = Bench;
+using Layout = WindowFixture;
 
 TEST_F(Layout, WindowIsForm1WithAFixedClientArea)
 {

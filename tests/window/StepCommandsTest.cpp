@@ -3,9 +3,9 @@
 
 #include <QApplication>
 
-#include "BenchFixture.h"
+#include "WindowFixture.h"
 
-class Stepping : public Bench {
+class Stepping : public WindowFixture {
 protected:
     // Every row's colour: 'g' light green, 'y' yellow, '.' unmarked; a row must be one colour.
     std::string Marked() const

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "BenchFixture.h"
+#include "WindowFixture.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ std::string ContentBytes(TContent content)
 const std::string Overwritten(128, '\xEE');
 
 // A bench window whose current folder is a fresh temporary folder.
-class DocumentCommandsTest : public Bench {
+class DocumentCommandsTest : public WindowFixture {
 protected:
     void SetUp() override
     {
