@@ -16,7 +16,7 @@
 namespace {
 
 // "Общий.rom", the name of a new document.
-const std::string UntitledName = HexBytes("CE E1 F9 E8 E9 2E 72 6F 6D");  // "Общий.rom"
+const std::string UntitledName = HexBytes("CE E1 F9 E8 E9 2E 72 6F 6D");
 const std::string BlankName = "     ";
 
 // The four prompts as the parts before and after the name part of the file name.
@@ -29,7 +29,7 @@ struct TPromptBytes {
 const std::string OpenFile = HexBytes("20 CE F2 EA F0 FB F2 20 D4 E0 E9 EB 20");  // " Открыт Файл "
 const std::string SaveIt = HexBytes("D1 EE F5 F0 E0 ED E8 F2 FC 20 E5 E3 EE 20");  // "Сохранить его "
 const std::string BeforeCreating =  // "перед созданием другого файла"
-    HexBytes("EF E5 F0 E5 E4 20 F1 EE E7 E4 E0 ED E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0");  // "перед созданием другого файла"
+    HexBytes("EF E5 F0 E5 E4 20 F1 EE E7 E4 E0 ED E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0");
 const std::string Break = HexBytes("0A 0D");
 
 enum class TPrompt { None, Open, Exit, New, Old };
@@ -40,16 +40,16 @@ TPromptBytes PromptBytes(TPrompt prompt)
     case TPrompt::Open:  // "...перед открытием другого файла ?"
         return {OpenFile,
                 HexBytes("20 21") + Break + SaveIt
-                    + HexBytes("EF E5 F0 E5 E4 20 EE F2 EA F0 FB F2 E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0 20 3F"),  // "перед открытием другого файла ?"
+                    + HexBytes("EF E5 F0 E5 E4 20 EE F2 EA F0 FB F2 E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0 20 3F"),
                 true};
     case TPrompt::Exit:  // "...перед выходом ?"
-        return {OpenFile, HexBytes("20 21") + Break + SaveIt + HexBytes("EF E5 F0 E5 E4 20 E2 FB F5 EE E4 EE EC 20 3F"), true};  // "перед выходом ?"
+        return {OpenFile, HexBytes("20 21") + Break + SaveIt + HexBytes("EF E5 F0 E5 E4 20 E2 FB F5 EE E4 EE EC 20 3F"), true};
     case TPrompt::New:  // "Открыт Новый файл !"
-        return {HexBytes("CE F2 EA F0 FB F2 20 CD EE E2 FB E9 20 F4 E0 E9 EB 20 21") + Break + SaveIt + Break + BeforeCreating  // "Открыт Новый файл !"
+        return {HexBytes("CE F2 EA F0 FB F2 20 CD EE E2 FB E9 20 F4 E0 E9 EB 20 21") + Break + SaveIt + Break + BeforeCreating
                     + HexBytes("3F"),
                 {}, false};
     case TPrompt::Old:  // "Открыт файл "
-        return {HexBytes("CE F2 EA F0 FB F2 20 F4 E0 E9 EB 20"), HexBytes("20 21") + Break + SaveIt + Break + BeforeCreating + HexBytes("20 3F"),  // "Открыт файл "
+        return {HexBytes("CE F2 EA F0 FB F2 20 F4 E0 E9 EB 20"), HexBytes("20 21") + Break + SaveIt + Break + BeforeCreating + HexBytes("20 3F"),
                 true};
     case TPrompt::None:
         break;
