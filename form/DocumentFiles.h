@@ -1,0 +1,20 @@
+#pragma once
+// Where the form's files come from and go to: by name through the file layer on the desktop, as
+// bytes handed to and from the page in the browser. Failures raise EInOutError.
+
+#include <string>
+
+#include "ReportFile.h"
+#include "Unit11.h"
+
+class IDocumentFiles {
+public:
+    virtual ~IDocumentFiles() = default;
+    // Clears the machine and fills program memory from the file `name`; a failed read leaves the
+    // machine as it was; an empty name only clears.
+    virtual void LoadProgram(TMachineState& state, const std::u16string& name) = 0;
+    // Writes program memory to the file `name`, replacing it whole.
+    virtual void SaveProgram(const TMachineState& state, const std::u16string& name) = 0;
+    // Builds the report of rows and writes it to the file `name`, replacing it whole.
+    virtual void SaveReport(const std::u16string& name, const TReportRows& rows) = 0;
+};

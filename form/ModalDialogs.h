@@ -1,0 +1,30 @@
+#pragma once
+// Every modal interaction of the form goes through this interface: the confirmation prompt, the
+// open and save dialogs and the error box. Each front end plugs in its own; tests plug in a
+// scripted one. Texts are plain text, never markup.
+
+#include <optional>
+#include <string>
+
+enum class TAnswer { Yes, No, Cancel };
+
+// The settings of one file dialog (OpenDialog1, SaveDialog1, SaveDialog2).
+struct TFileDialog {
+    enum class TKind { Open, Save };
+    TKind Kind;
+    std::u16string Filter;      // "description|pattern"
+    std::u16string DefaultExt;  // added to a chosen name that has no extension
+    std::u16string InitialDir;
+    std::u16string FileName;    // the name the dialog proposes; empty for none
+};
+
+class IModalDialogs {
+public:
+    virtual ~IModalDialogs() = default;
+    // The "Confirm" box: question icon, Yes (default), No, Cancel; Esc and close answer Cancel.
+    virtual TAnswer Confirm(const std::u16string& text) = 0;
+    // The chosen file name, or nothing when the user cancels.
+    virtual std::optional<std::u16string> Execute(const TFileDialog& dialog) = 0;
+    // The error box titled with the application title, error icon, OK.
+    virtual void ShowError(const std::u16string& message) = 0;
+};
