@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HexRecord.h"
 #include "TraceRun.h"
 
 namespace {
@@ -15,7 +16,7 @@ namespace {
 // A whole record as --state takes it: every byte zero but the (offset, value) pairs given.
 std::string RecordHex(const std::vector<std::pair<std::size_t, unsigned>>& bytes)
 {
-    std::string hex(310, '0');
+    std::string hex(HexRecordLength, '0');
     for (const auto& [offset, value] : bytes) {
         char digits[3];
         std::snprintf(digits, sizeof digits, "%02x", value);
@@ -149,6 +150,9 @@ TEST(TraceGrading, EachFileRunsFromTheSameStartAndTheWorstResultIsTheStatus)
          "grade/wrong.rom: pass  11 steps  halted\n" + correct},
         {Join({"grade/correct.rom", "--csv"}, task), 0,
          "file,result,steps,halted,error,RON3\ngrade/correct.rom,pass,11,yes,,0110\n"},
+        // A name with a comma and quotation marks is one CSV field.
+        {Join({"no,\"such\".rom", "--csv"}, task), 2,
+         "file,result,steps,halted,error,RON3\n\"no,\"\"such\"\".rom\",error,,,File not found,\n"},
     });
 }
 
