@@ -1,23 +1,30 @@
 #!/usr/bin/env bash
 # Ventrik on a Debian machine: installs the packages that are missing, builds, then
-#   ./ventrik.sh run    starts the emulator
-#   ./ventrik.sh test   runs every test: the normal build, the same tests again under
+#   ./ventrik.sh run    starts the emulator (builds the window alone, no test)
+#   ./ventrik.sh test   runs every test: the default build, the same tests again under
 #                       AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of
 #                       every fuzz target
+# The builds are the CMake presets of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(
+# What building and running the window needs (the trace runner, configured beside it, parses
+# its options with CLI11).
+window_packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
-    libgtest-dev googletest libbenchmark-dev
-    clang libclang-rt-14-dev
     fonts-dejavu-core
+    libcli11-dev
+)
+# What the tests, the benchmarks and the fuzz targets need besides.
+test_packages=(
+    libgtest-dev googletest libbenchmark-dev
+    clang
 )
 
 install_missing() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -27,24 +34,17 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build -j "$(nproc)"
-}
-
-# The whole test suite again with every finding fatal. The vptr check stays off: it probes
-# memory through a pipe, which fails in the tests that use up every file descriptor.
-sanitizer_tests() {
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_CXX_FLAGS="-O1 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=all"
-    cmake --build build-sanitize -j "$(nproc)"
-    ctest --test-dir build-sanitize --output-on-failure
+# libFuzzer and the sanitizer runtimes come with the runtime package of the installed clang.
+install_clang_runtime() {
+    local version
+    version=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
+    install_missing "libclang-rt-$version-dev"
 }
 
 # Each fuzz target for a while from its seed corpus; a finding stops with its report.
 fuzz_smoke() {
-    cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++
-    cmake --build build-fuzz -j "$(nproc)"
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$(nproc)"
     local corpus log
     corpus=$(mktemp -d)
     log=$(mktemp)
@@ -52,7 +52,7 @@ fuzz_smoke() {
         target=$(basename "$target")
         echo "fuzz_$target: 30 s"
         rm -rf "${corpus:?}"/*
-        if ! "build-fuzz/fuzz_$target" "$corpus" "fuzz/corpus/$target" -max_len=512 \
+        if ! "build-fuzz/fuzz/fuzz_$target" "$corpus" "fuzz/corpus/$target" -max_len=512 \
             -max_total_time="30" -print_final_stats=1 2>"$log"; then
             cat "$log"
             exit 1
@@ -64,15 +64,21 @@ fuzz_smoke() {
 
 case "${1:-}" in
     run)
-        install_missing
-        build
-        exec build/window/ventrik
+        install_missing "${window_packages[@]}"
+        cmake --preset app
+        cmake --build --preset app -j "$(nproc)"
+        exec build-app/window/ventrik
         ;;
     test)
-        install_missing
-        build
-        ctest --test-dir build --output-on-failure
-        sanitizer_tests
+        install_missing "${window_packages[@]}" "${test_packages[@]}"
+        install_clang_runtime
+        # The benchmarks are built too, so that they keep compiling; they are not run.
+        cmake --preset default -DVENTRIK_BENCHMARKS=ON
+        cmake --build --preset default -j "$(nproc)"
+        ctest --preset default -j "$(nproc)"
+        cmake --preset sanitize
+        cmake --build --preset sanitize -j "$(nproc)"
+        ctest --preset sanitize -j "$(nproc)"
         fuzz_smoke
         ;;
     *)

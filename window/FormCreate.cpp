@@ -26,7 +26,7 @@ void TForm1::FormCreate()
     PrevPC = 0;
     ClearAll();
     FileName = QStringLiteral("     ");
-    FileState = 0;
+    FileState = NothingToSave;
     SetCaption();
     OpenDialog1.DefaultExt = QStringLiteral("rom");
     SaveDialog1.DefaultExt = QStringLiteral("rom");

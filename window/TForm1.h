@@ -81,13 +81,23 @@ public:
     TAnswer MesOldFile();
     void InitFromFile(const QString& name);
 
+    // The values of FileState.
+    static constexpr int NothingToSave = 0;  // start-up, or after New
+    static constexpr int PanelsLoaded = 1;   // the load button ran since the last Open, Save as or New
+    static constexpr int BoundToFile = 2;    // bound to FileName by Open or Save as
+
+    // The Edit numbers that start the blocks after the 128 program fields (Edit1..Edit128).
+    static constexpr int FirstStackEdit = 129;   // Edit129..Edit132: stack slots 0 to 3
+    static constexpr int FirstRONEdit = 133;     // Edit133..Edit148: RON0 to RON15
+    static constexpr int FirstDecodeEdit = 149;  // Edit149..Edit164: decode lines of words 0 to 15
+
     // The machine and the window state.
     TMachineState Machine{};
     bool Loaded = false;
     int PrevPC = 0;
     QString CaptionPrefix;
     QString FileName;
-    int FileState = 0;
+    int FileState = NothingToSave;
     QString ReportName;
 
     // Control tables, bound by InitAll.

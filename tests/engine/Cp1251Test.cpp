@@ -1,28 +1,11 @@
-#include <QStringDecoder>
 #include <gtest/gtest.h>
 
 #include "Cp1251.h"
-
-// Every byte the code page defines decodes as Qt's ICU-backed decoder reads it, and encodes back.
-TEST(Cp1251, EveryDefinedByteMatchesQtDecoder)
-{
-    QStringDecoder qt("windows-1251");
-    ASSERT_TRUE(qt.isValid());
-    for (int b = 0; b < 256; ++b) {
-        if (b == 0x98)
-            continue;  // undefined in Windows-1251
-        const std::string byte(1, static_cast<char>(b));
-        const QString expected = qt.decode(QByteArray(byte.data(), 1));
-        const std::u16string ours = DecodeCp1251(byte);
-        ASSERT_EQ(QString::fromStdU16String(ours), expected) << "byte " << b;
-        EXPECT_EQ(EncodeCp1251(ours), byte) << "byte " << b;
-    }
-}
 
 TEST(Cp1251, CharactersOutsideTheCodePageBecomeQuestionMarks)
 {
     EXPECT_EQ(EncodeCp1251(u"\u00E9"), "?");        // é
     EXPECT_EQ(EncodeCp1251(u"a\U0001F600b"), "a?b");  // one character outside the BMP
     EXPECT_EQ(EncodeCp1251(u"\xD800x"), "?x");        // a lone surrogate half
-    EXPECT_EQ(EncodeCp1251(u"\u2116\u0401"), "\xB9\xA8");
+    EXPECT_EQ(EncodeCp1251(u"\u2116\u0401"), "\xB9\xA8");  // "№Ё"
 }

@@ -64,7 +64,7 @@ bool GoOnAfter(TForm1& form, TAnswer answer)
         return false;
     if (answer == TAnswer::No)
         return true;
-    if (form.FileState == 1)
+    if (form.FileState == TForm1::PanelsLoaded)
         return form.SaveAs();
     WriteRomFile(form.Machine, HostName(form.FileName));
     return true;
@@ -82,7 +82,7 @@ void TForm1::NewFile()
     SetCaption();
     InitMachine(Machine);
     ShowAll();
-    FileState = 0;
+    FileState = NothingToSave;
 }
 
 bool TForm1::SaveAs()
@@ -93,7 +93,7 @@ bool TForm1::SaveAs()
     FileName = *chosen;
     LoadAll();
     WriteRomFile(Machine, HostName(FileName));
-    FileState = 2;
+    FileState = BoundToFile;
     return true;
 }
 
@@ -101,9 +101,9 @@ void TForm1::InitFromFile(const QString& name) { LoadProgramFile(Machine, HostNa
 
 void TForm1::mnuNewClick()
 {
-    if (FileState != 0) {
-        const TAnswer answer = FileState == 1 ? MesNewFile() : MesOldFile();
-        if (answer == TAnswer::Yes && FileState == 2)
+    if (FileState != NothingToSave) {
+        const TAnswer answer = FileState == PanelsLoaded ? MesNewFile() : MesOldFile();
+        if (answer == TAnswer::Yes && FileState == BoundToFile)
             LoadAll();
         if (!GoOnAfter(*this, answer))
             return;
@@ -113,7 +113,7 @@ void TForm1::mnuNewClick()
 
 void TForm1::mnuOpenClick()
 {
-    if (FileState != 0 && !GoOnAfter(*this, Dialogs->Confirm(PromptText(OpenPrompt, FileName))))
+    if (FileState != NothingToSave && !GoOnAfter(*this, Dialogs->Confirm(PromptText(OpenPrompt, FileName))))
         return;
     const std::optional<QString> chosen = RunDialog(*Dialogs, OpenDialog1, QStringLiteral("c:\\"));
     if (!chosen)
@@ -122,13 +122,13 @@ void TForm1::mnuOpenClick()
     InitFromFile(*chosen);
     FileName = *chosen;
     SetCaption();
-    FileState = 2;
+    FileState = BoundToFile;
     ShowAll();
 }
 
 void TForm1::mnuSaveClick()
 {
-    if (FileState == 0)
+    if (FileState == NothingToSave)
         return;
     // Loaded panels that were never given a name are saved under one the user chooses.
     if (FileName.trimmed().isEmpty()) {
@@ -150,7 +150,7 @@ void TForm1::FormClose(TCloseAction& Action)
 {
     // The window stays open unless the prompt lets it go and any save it asks for is done.
     Action = TCloseAction::caNone;
-    if (FileState != 0 && !GoOnAfter(*this, Dialogs->Confirm(PromptText(ExitPrompt, FileName))))
+    if (FileState != NothingToSave && !GoOnAfter(*this, Dialogs->Confirm(PromptText(ExitPrompt, FileName))))
         return;
     Action = TCloseAction::caFree;
 }

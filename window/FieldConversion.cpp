@@ -1,4 +1,5 @@
-// The text of a binary field: four digits, bit 3 first.
+// The window's field conversions: a machine byte to the QString of its binary field text, and a
+// field's text back to a byte, failing with the conversion error.
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "BenchFixture.h"
+#include "WindowFixture.h"
 #include "Errors.h"
 
 namespace {
@@ -20,7 +20,7 @@ std::optional<std::string> ConversionError(const QString& text)
 
 }  // namespace
 
-TEST(FieldText, ByToStrShowsTheLowFourBitsHighBitFirst)
+TEST(FieldConversion, ByToStrShowsTheLowFourBitsHighBitFirst)
 {
     const std::pair<Byte, const char*> cases[] = {
         {0, "0000"}, {5, "0101"}, {10, "1010"}, {15, "1111"}, {16, "0000"}, {18, "0010"}, {21, "0101"}, {255, "1111"},
@@ -29,7 +29,7 @@ TEST(FieldText, ByToStrShowsTheLowFourBitsHighBitFirst)
         EXPECT_EQ(TForm1::ByToStr(value), text) << int(value);
 }
 
-TEST(FieldText, StrToByWeighsEachDigitEightFourTwoOne)
+TEST(FieldConversion, StrToByWeighsEachDigitEightFourTwoOne)
 {
     const std::pair<const char*, int> cases[] = {
         {"0000", 0}, {"0101", 5}, {"1111", 15}, {"0120", 8}, {"0002", 2}, {"2000", 16}, {"9999", 135}, {"10110", 11},
@@ -39,7 +39,7 @@ TEST(FieldText, StrToByWeighsEachDigitEightFourTwoOne)
         EXPECT_EQ(TForm1::StrToBy(QString::fromLatin1(text)), value) << text;
 }
 
-TEST(FieldText, StrToByNamesTheFirstCharacterThatIsNotADigit)
+TEST(FieldConversion, StrToByNamesTheFirstCharacterThatIsNotADigit)
 {
     const std::pair<QString, std::string> cases[] = {
         {"01a1", "'a' is not a valid integer value"},
@@ -56,7 +56,7 @@ TEST(FieldText, StrToByNamesTheFirstCharacterThatIsNotADigit)
         EXPECT_EQ(ConversionError(text), message) << text.toStdString();
 }
 
-using Panels = Bench;
+using Panels = WindowFixture;
 
 TEST_F(Panels, ShowWritesEachByteIntoItsField)
 {
@@ -106,7 +106,7 @@ TEST_F(Panels, LoadTakesEveryFieldAndRefreshesTheDecodeLines)
     EXPECT_EQ(Form->Machine.RON[15], 6);
     EXPECT_EQ(Form->Machine.Flags, 15);
     for (int word = 0; word < 16; ++word)
-        EXPECT_EQ(Edit(149 + word)->text(),
+        EXPECT_EQ(Edit(TForm1::FirstDecodeEdit + word)->text(),
                   QString::fromStdU16String(DecodeCp1251(DecodeCommand(Form->Machine, word).View())));
     EXPECT_FALSE(Edit(149)->text().isEmpty());
 }
@@ -125,7 +125,7 @@ TEST_F(Panels, FailingFieldLeavesTheBytesBeforeItLoadedAndTheRestUnchanged)
     for (std::size_t i = 0; i < sizeof(TMachineState); ++i)
         EXPECT_EQ(loaded[i], i < 8 * 5 + 4 ? 15 : old[i]) << "byte " << i;
     for (int word = 0; word < 16; ++word)
-        EXPECT_TRUE(Edit(149 + word)->text().isEmpty());
+        EXPECT_TRUE(Edit(TForm1::FirstDecodeEdit + word)->text().isEmpty());
 }
 
 TEST_F(Panels, DigitsAboveOneAreShownBackAsTheLowFourBits)
