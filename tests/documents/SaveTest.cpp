@@ -116,8 +116,8 @@ TEST_P(SaveThroughLink, ReplacesTheFinalTargetAndKeepsEveryLink)
         TTestFolder folder;
         c.Prepare(folder);
         const std::string target = folder.Path(c.Target);
-        const std::optional<mode_t> mode =
-            fs::exists(target) ? std::optional<mode_t>(StatOf(target).st_mode) : std::nullopt;
+        const std::optional<mode_t> mode
+            = fs::exists(target) ? std::optional<mode_t>(StatOf(target).st_mode) : std::nullopt;
         auto expected = folder.Snapshot();
 
         writer.Write(folder.Path(c.Name));
