@@ -79,6 +79,7 @@ TAnswer TForm1::MesOldFile() { return Dialogs->Confirm(PromptText(OldFilePrompt,
 void TForm1::NewFile()
 {
     FileName = QStringLiteral("Общий.rom");
+    NameChosen = false;
     SetCaption();
     InitMachine(Machine);
     ShowAll();
@@ -87,12 +88,16 @@ void TForm1::NewFile()
 
 bool TForm1::SaveAs()
 {
+    // A name New gave is proposed (the blanks of start-up propose nothing).
+    SaveDialog1.FileName = NameChosen ? QString() : FileName.trimmed();
     const std::optional<QString> chosen = RunDialog(*Dialogs, SaveDialog1, QStringLiteral("C:\\"));
     if (!chosen)
         return false;
-    FileName = *chosen;
+    // The name is taken only once the file was written: a failed save leaves the document as it was.
     LoadAll();
-    WriteRomFile(Machine, HostName(FileName));
+    WriteRomFile(Machine, HostName(*chosen));
+    FileName = *chosen;
+    NameChosen = true;
     FileState = BoundToFile;
     return true;
 }
@@ -121,6 +126,7 @@ void TForm1::mnuOpenClick()
     // The name is taken only once the file was read: a failed read leaves the document as it was.
     InitFromFile(*chosen);
     FileName = *chosen;
+    NameChosen = true;
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
@@ -130,8 +136,8 @@ void TForm1::mnuSaveClick()
 {
     if (FileState == NothingToSave)
         return;
-    // Loaded panels that were never given a name are saved under one the user chooses.
-    if (FileName.trimmed().isEmpty()) {
+    // Only a name the user chose is written to directly; any other is asked for through Save as.
+    if (!NameChosen) {
         mnuSaveAsClick();
         return;
     }

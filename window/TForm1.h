@@ -54,7 +54,7 @@ public:
     // Start-up and caption.
     void FormCreate();
     void ClearAll();
-    void SetCaption();  // CaptionPrefix followed by the name part of FileName
+    void SetCaption();  // CaptionPrefix followed by the name part of FileName, shown as it is
     // The text after the last "\", ":" or "/" (dialogs return "/" paths on every host).
     static QString NamePart(const QString& fileName);
 
@@ -76,7 +76,7 @@ public:
     enum class TCloseAction { caNone, caFree };
     void FormClose(TCloseAction& Action);  // caNone keeps the window open
     void NewFile();
-    bool SaveAs();     // false when the user cancelled the dialog
+    bool SaveAs();  // false when the user cancelled the dialog; a failure changes nothing of the document
     TAnswer MesNewFile();
     TAnswer MesOldFile();
     void InitFromFile(const QString& name);
@@ -97,6 +97,7 @@ public:
     int PrevPC = 0;
     QString CaptionPrefix;
     QString FileName;
+    bool NameChosen = false;  // FileName was chosen by the user (Open or Save as), not given by start-up or New
     int FileState = NothingToSave;
     QString ReportName;
 
@@ -105,9 +106,9 @@ public:
     std::array<QLineEdit*, 4> StackEdits{};
     std::array<QLineEdit*, 16> RONEdits{};
 
-    TFileDialog OpenDialog1{TFileDialog::TKind::Open, {}, {}, {}};
-    TFileDialog SaveDialog1{TFileDialog::TKind::Save, {}, {}, {}};
-    TFileDialog SaveDialog2{TFileDialog::TKind::Save, {}, {}, {}};
+    TFileDialog OpenDialog1{TFileDialog::TKind::Open, {}, {}, {}, {}};
+    TFileDialog SaveDialog1{TFileDialog::TKind::Save, {}, {}, {}, {}};
+    TFileDialog SaveDialog2{TFileDialog::TKind::Save, {}, {}, {}, {}};
 
 protected:
     // Every request to close the window runs FormClose, which may keep it open.

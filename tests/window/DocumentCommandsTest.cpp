@@ -2,13 +2,19 @@
 // on real files in a temporary folder.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWindow>
+#include <csignal>
 #include <cstring>
+#include <optional>
 
 #include "TestBytes.h"
 #include "WindowFixture.h"
@@ -318,8 +324,10 @@ TEST_F(DocumentCommandsTest, FailedOpenChangesNothing)
     const TFailure failures[] = {
         {"Short.rom", "Read beyond end of file."},
         {"Missing.rom", "File not found."},
+        {"Pipe.rom", "File access denied."},  // a FIFO nobody writes into: refused, never waited on
     };
     WriteBytes(Path("Short.rom"), std::string(100, '\x01'));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("Pipe.rom")).constData(), 0666), 0);
     ReachLoaded();
     for (const TFailure& failure : failures) {
         SCOPED_TRACE(failure.Name);
@@ -361,17 +369,140 @@ TEST_F(DocumentCommandsTest, SaveAsOverAReadOnlyFileIsRefused)
     EXPECT_EQ(Form->windowTitle(), caption);
 }
 
-// After New the document is named "Общий.rom": Save in state 1 writes it to the current folder.
-TEST_F(DocumentCommandsTest, SaveAfterNewWritesTheUntitledFileHere)
+// Save writes directly only to a name the user chose. After New it asks through Save as, which
+// proposes the new document's name; nothing is written into the current folder unasked.
+TEST_F(DocumentCommandsTest, SaveAfterNewAsksForTheName)
 {
     Trigger("mnuNew");
+    ReachLoaded();
+    Script->ChosenNames.push_back(std::nullopt);
+
+    Trigger("mnuSave");
+
+    ASSERT_EQ(Script->Opened.size(), 1u);
+    EXPECT_EQ(Cp1251Bytes(Script->Opened[0].FileName), UntitledName);
+    EXPECT_TRUE(Files().isEmpty());
+    EXPECT_EQ(Form->FileState, TForm1::PanelsLoaded);
+
+    Script->ChosenNames.push_back(Path("X.rom"));
+    Trigger("mnuSave");
+
+    EXPECT_EQ(FileBytes(Path("X.rom")), ContentBytes(TContent::Loaded));
+    EXPECT_EQ(Form->FileState, TForm1::BoundToFile);
+    EXPECT_EQ(CaptionTail(), "X.rom");
+}
+
+// The user's own choice of the name a new document gets is a name like any other.
+TEST_F(DocumentCommandsTest, OpenedFileNamedLikeANewDocumentIsSavedDirectly)
+{
+    const QString untitled = Folder.filePath(Cp1251(UntitledName));
+    WriteBytes(untitled, DefaultProgram());
+    Script->ChosenNames.push_back(untitled);
+    Trigger("mnuOpen");
     ReachLoaded();
 
     Trigger("mnuSave");
 
-    EXPECT_TRUE(Script->Opened.empty());
-    EXPECT_EQ(FileBytes(QString::fromStdU16String(DecodeCp1251(UntitledName))), ContentBytes(TContent::Loaded));
-    EXPECT_EQ(Form->FileState, TForm1::PanelsLoaded);
+    EXPECT_EQ(Script->Opened.size(), 1u);
+    EXPECT_EQ(FileBytes(untitled), ContentBytes(TContent::Loaded));
+}
+
+// Lowers the file-size limit for as long as it lives, so that a write past it fails (EFBIG).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) : SavedHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &Saved);
+        rlimit limit = Saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, SavedHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit Saved{};
+    void (*SavedHandler)(int);
+};
+
+// A Save as that fails changes nothing of the document: the name, the state and the caption
+// stay, so the next Save writes to the file the document was bound to, not to the failed name.
+TEST_F(DocumentCommandsTest, FailedSaveAsKeepsNameStateAndCaption)
+{
+    enum class TCause { BadField, MissingFolder, DiskFull };
+    struct TFailure {
+        TCause Cause;
+        const char* Name;
+        const char* Message;
+    };
+    const TFailure failures[] = {
+        {TCause::BadField, "X.rom", "'x' is not a valid integer value."},
+        {TCause::MissingFolder, "absent/X.rom", "Invalid filename."},
+        {TCause::DiskFull, "X.rom", "Disk full."},
+    };
+    ReachBound();
+    const QString fileName = Form->FileName;
+    const QString caption = Form->windowTitle();
+    for (const TFailure& failure : failures) {
+        SCOPED_TRACE(failure.Name);
+        const QString field = Edit(46)->text();
+        if (failure.Cause == TCause::BadField)
+            Type(Edit(46), "01x0");
+        Script->ChosenNames.push_back(Path(failure.Name));
+        Script->Errors.clear();
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (failure.Cause == TCause::DiskFull)
+                limit.emplace(100);
+            Trigger("mnuSaveAs");
+        }
+        Type(Edit(46), field);
+
+        EXPECT_EQ(Script->Errors, std::vector<QString>{failure.Message});
+        EXPECT_EQ(Form->FileName, fileName);
+        EXPECT_EQ(Form->FileState, TForm1::BoundToFile);
+        EXPECT_EQ(Form->windowTitle(), caption);
+    }
+
+    Trigger("mnuSave");
+
+    EXPECT_EQ(FileBytes(Path("A.rom")), ProgramBytes(Form->Machine));
+    EXPECT_EQ(Files(), QStringList{"A.rom"});
+}
+
+// A save writes through a symbolic link into the file it names; the link stays.
+TEST_F(DocumentCommandsTest, SaveWritesThroughALink)
+{
+    WriteBytes(Path("real.rom"), DefaultProgram());
+    ASSERT_EQ(::symlink("real.rom", QFile::encodeName(Path("link.rom")).constData()), 0);
+    Script->ChosenNames.push_back(Path("link.rom"));
+    Trigger("mnuOpen");
+    ReachLoaded();
+
+    Trigger("mnuSave");
+
+    EXPECT_EQ(QFileInfo(Path("link.rom")).symLinkTarget(), Path("real.rom"));
+    EXPECT_EQ(FileBytes(Path("real.rom")), ContentBytes(TContent::Loaded));
+}
+
+// The caption shows a file's name as it is, also where Qt would read "[*]" as the place of its
+// modified marker.
+TEST_F(DocumentCommandsTest, CaptionShowsTheNameAsItIs)
+{
+    for (const char* name : {"a[*].rom", "[*][*]b.rom", "<b>c.rom"}) {
+        SCOPED_TRACE(name);
+        Script->ChosenNames.push_back(Path(name));
+
+        Trigger("mnuSaveAs");
+
+        ASSERT_NE(Form->windowHandle(), nullptr);
+        EXPECT_EQ(Form->windowHandle()->title(), Form->CaptionPrefix + QString::fromLatin1(name));
+    }
 }
 
 TEST_F(DocumentCommandsTest, DialogsStartInTheHomeFolder)
