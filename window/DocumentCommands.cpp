@@ -118,9 +118,14 @@ void TForm1::mnuOpenClick()
     const std::optional<QString> chosen = RunDialog(*Dialogs, OpenDialog1, QStringLiteral("c:\\"));
     if (!chosen)
         return;
+    OpenChosenFile(*chosen);
+}
+
+void TForm1::OpenChosenFile(const QString& name)
+{
     // The name is taken only once the file was read: a failed read leaves the document as it was.
-    InitFromFile(*chosen);
-    FileName = *chosen;
+    InitFromFile(name);
+    FileName = name;
     SetCaption();
     FileState = 2;
     ShowAll();

@@ -69,6 +69,11 @@ public:
     // Document commands.
     void mnuNewClick();
     void mnuOpenClick();
+    // Open once the file is chosen: reads it, then takes its name.
+    void OpenChosenFile(const QString& name);
+    // Opens a file named on the command line as Open opens the one its dialog chose; an error
+    // shows in the error box. An empty name opens nothing.
+    void OpenGivenFile(const QString& name);
     void mnuSaveClick();
     void mnuSaveAsClick();
     void mnuCloseClick();

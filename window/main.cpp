@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <iostream>
 
+#include "CommandLine.h"
 #include "QtModalDialogs.h"
 #include "TForm1.h"
 
@@ -8,7 +10,15 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The application title; set as the name, not the display name, which Qt would append to the caption.
     QApplication::setApplicationName(QStringLiteral("Ventrik"));
+    // The desktop entry the window belongs to, for its icon in the desktop's task list.
+    QApplication::setDesktopFileName(QStringLiteral(VENTRIK_APP_ID));
+    const TStartArguments start = ParseStartArguments(QApplication::arguments());
+    if (!start.Error.isEmpty()) {
+        std::cerr << start.Error.toLocal8Bit().constData() << '\n';
+        return UsageStatus;
+    }
     TForm1 Form1(std::make_unique<QtModalDialogs>());
     Form1.show();
+    Form1.OpenGivenFile(start.FileName);
     return application.exec();
 }
