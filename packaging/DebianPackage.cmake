@@ -4,9 +4,6 @@
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ventrik)
-set(CPACK_PACKAGE_VENDOR "The Ventrik developers")
-set(CPACK_PACKAGE_CONTACT "${VENTRIK_MAINTAINER}")
-set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "emulator of a 4-bit bit-slice microprogrammed processor trainer")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Ventrik emulates a laboratory trainer for a 4-bit bit-slice processor: one
