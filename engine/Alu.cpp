@@ -1,5 +1,6 @@
 #include <array>
 
+#include "RuleTables.h"
 #include "Unit11.h"
 
 namespace {
@@ -152,38 +153,51 @@ Byte ComputeFunction(TMachineState& state, Byte R, Byte S)
     return raw & 15;
 }
 
-// F and Flags bits 0-5 of every function code with carry-in (CO bits 0-3) and every operand
-// pair, worked out once by the rules above; a step only looks them up.
-struct TAluResult {
-    Byte F;
-    Byte Flags;
-};
+// The table's index: CO bits 0-3, then R and S.
+constexpr std::size_t AluTableSize = 16 * 16 * 16;
+constexpr std::size_t AluIndex(Byte CO, Byte R, Byte S)
+{
+    return static_cast<std::size_t>((CO & 15) << 8 | (R & 15) << 4 | (S & 15));
+}
+static_assert(AluIndex(0, 0, 0) == 0 && AluIndex(15, 15, 15) == AluTableSize - 1);
 
-using TAluTable = std::array<std::array<std::array<TAluResult, 16>, 16>, 16>;
+using TAluTable = std::array<TAluResult, AluTableSize>;
 
+// Worked out once by the rules above; a step only looks up.
 const TAluTable AluTable = [] {
     TAluTable table{};
     TMachineState scratch{};
-    for (int co = 0; co < 16; ++co) {
-        scratch.ProgMem[0].CO = static_cast<Byte>(co);
+    for (Byte CO = 0; CO < 16; ++CO) {
+        scratch.ProgMem[0].CO = CO;
         for (Byte R = 0; R < 16; ++R)
-            for (Byte S = 0; S < 16; ++S) {
-                const Byte F = ComputeFunction(scratch, R, S);
-                table[co][R][S] = {F, static_cast<Byte>(scratch.Flags & 0x3F)};
-            }
+            for (Byte S = 0; S < 16; ++S)
+                table[AluIndex(CO, R, S)] = AluRule(scratch, R, S);
     }
     return table;
 }();
 
 }  // namespace
 
+TAluResult AluRule(TMachineState state, Byte R, Byte S)
+{
+    const Byte F = ComputeFunction(state, R & 15, S & 15);
+    return {F, static_cast<Byte>(state.Flags & AluFlags)};
+}
+
+TAluResult AluLookup(const TMachineState& state, Byte R, Byte S)
+{
+    return AluTable[AluIndex(CurrentWord(state).CO, R, S)];
+}
+
 Byte AluExecute(TMachineState& state, Byte R, Byte S)
 {
-    const TAluResult& result = AluTable[CurrentWord(state).CO & 15][R & 15][S & 15];
-    state.Flags = static_cast<Byte>((state.Flags & 0xC0) | result.Flags);
+    const TAluResult& result = AluLookup(state, R, S);
+    state.Flags = static_cast<Byte>((state.Flags & ~AluFlags) | result.Flags);
     return result.F;
 }
 
+// The flag equations are the carry-lookahead logic of the trainer's 4-bit ALU slice, function by
+// function: P and G its active-low group propagate and generate outputs over the pair (J, K).
 void SetAluFlags(TMachineState& state, Byte R, Byte S, Byte RawResult, Byte LowSum)
 {
     WriteFlag(state, FlagF3, RawResult & 8);

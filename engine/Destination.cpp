@@ -1,5 +1,6 @@
 #include <array>
 
+#include "RuleTables.h"
 #include "Unit11.h"
 
 namespace {
@@ -96,50 +97,61 @@ void ShiftLeft(TMachineState& state, Byte& reg, int RegCount)
 
 namespace {
 
-// RON[B] and RQ after the destination code with its shift bits, F and RQ.
-struct TStored {
-    Byte RonB;
-    Byte RQ;
-};
-
-// The rules of the destination: F into RON[B] and RQ as the code says, then the shift.
-TStored ComputeStore(Byte M1, Byte M0, Byte F, Byte RQ)
+// The table's index: M1 bits 0-3, M0 bit 3, then F and RQ.
+constexpr std::size_t StoreTableSize = 16 * 2 * 16 * 16;
+constexpr std::size_t StoreIndex(Byte M1, Byte M0, Byte F, Byte RQ)
 {
-    TMachineState scratch{};
-    scratch.ProgMem[0].M1 = M1;
-    scratch.ProgMem[0].M0 = M0;
-    scratch.RQ = RQ;
-    const TDestination& dest = Destinations[M1 & 7];
-    Byte ronB = dest.StoreRON ? F : 0;
-    if (dest.StoreRQ)
-        scratch.RQ = F;
-    if (dest.Shift == Right)
-        ShiftRight(scratch, ronB, dest.RegCount);
-    else if (dest.Shift == Left)
-        ShiftLeft(scratch, ronB, dest.RegCount);
-    return {ronB, scratch.RQ};
+    return static_cast<std::size_t>((M1 & 15) << 9 | ((M0 >> 3) & 1) << 8 | (F & 15) << 4 | (RQ & 15));
 }
+static_assert(StoreIndex(0, 0, 0, 0) == 0 && StoreIndex(15, 8, 15, 15) == StoreTableSize - 1);
 
-// [M1 bits 0-3][M0 bit 3][F][RQ], worked out once by the rules above; a step only looks up.
-using TStoreTable = std::array<std::array<std::array<std::array<TStored, 16>, 16>, 2>, 16>;
+using TStoreTable = std::array<TStored, StoreTableSize>;
 
+// Worked out once by the rules; a step only looks up.
 const TStoreTable StoreTable = [] {
     TStoreTable table{};
+    TMachineState scratch{};
     for (Byte M1 = 0; M1 < 16; ++M1)
-        for (Byte M0 = 0; M0 < 2; ++M0)
+        for (Byte M0 : {Byte(0), Byte(8)})
             for (Byte F = 0; F < 16; ++F)
-                for (Byte RQ = 0; RQ < 16; ++RQ)
-                    table[M1][M0][F][RQ] = ComputeStore(M1, static_cast<Byte>(M0 << 3), F, RQ);
+                for (Byte RQ = 0; RQ < 16; ++RQ) {
+                    scratch.ProgMem[0].M1 = M1;
+                    scratch.ProgMem[0].M0 = M0;
+                    scratch.RQ = RQ;
+                    table[StoreIndex(M1, M0, F, RQ)] = StoreRule(scratch, F);
+                }
     return table;
 }();
 
 }  // namespace
 
+// The rules of the destination: F into RON[B] and RQ as the code says, then the shift.
+TStored StoreRule(TMachineState state, Byte F)
+{
+    F &= 15;
+    state.RQ &= 15;
+    const TDestination& dest = Destinations[state.ProgMem[state.PC & 15].M1 & 7];
+    Byte ronB = dest.StoreRON ? F : 0;
+    if (dest.StoreRQ)
+        state.RQ = F;
+    if (dest.Shift == Right)
+        ShiftRight(state, ronB, dest.RegCount);
+    else if (dest.Shift == Left)
+        ShiftLeft(state, ronB, dest.RegCount);
+    return {ronB, state.RQ};
+}
+
+TStored StoreLookup(const TMachineState& state, Byte F)
+{
+    const TMicroWord& word = state.ProgMem[state.PC & 15];
+    return StoreTable[StoreIndex(word.M1, word.M0, F, state.RQ)];
+}
+
 void StoreResult(TMachineState& state, Byte F)
 {
     const TMicroWord& word = state.ProgMem[state.PC & 15];
     const TDestination& dest = Destinations[word.M1 & 7];
-    const TStored& stored = StoreTable[word.M1 & 15][(word.M0 >> 3) & 1][F & 15][state.RQ & 15];
+    const TStored stored = StoreLookup(state, F);
     if (dest.StoreRON)
         state.RON[word.B & 15] = stored.RonB;
     if (dest.StoreRQ || dest.RegCount == 2)

@@ -55,6 +55,8 @@ inline constexpr Byte FlagOVR = 0x04;
 inline constexpr Byte FlagC4 = 0x08;
 inline constexpr Byte FlagP = 0x10;
 inline constexpr Byte FlagG = 0x20;
+// The six flags every step writes; bits 6 and 7 keep their value.
+inline constexpr Byte AluFlags = FlagZ | FlagF3 | FlagOVR | FlagC4 | FlagP | FlagG;
 
 // Machine state and step cycle.
 void InitMachine(TMachineState& state);

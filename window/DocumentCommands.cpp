@@ -64,7 +64,7 @@ bool GoOnAfter(TForm1& form, TAnswer answer)
         return false;
     if (answer == TAnswer::No)
         return true;
-    if (form.FileState == 1)
+    if (form.FileState == TForm1::PanelsLoaded)
         return form.SaveAs();
     WriteRomFile(form.Machine, HostName(form.FileName));
     return true;
@@ -79,21 +79,26 @@ TAnswer TForm1::MesOldFile() { return Dialogs->Confirm(PromptText(OldFilePrompt,
 void TForm1::NewFile()
 {
     FileName = QStringLiteral("Общий.rom");
+    NameChosen = false;
     SetCaption();
     InitMachine(Machine);
     ShowAll();
-    FileState = 0;
+    FileState = NothingToSave;
 }
 
 bool TForm1::SaveAs()
 {
+    // A name New gave is proposed (the blanks of start-up propose nothing).
+    SaveDialog1.FileName = NameChosen ? QString() : FileName.trimmed();
     const std::optional<QString> chosen = RunDialog(*Dialogs, SaveDialog1, QStringLiteral("C:\\"));
     if (!chosen)
         return false;
-    FileName = *chosen;
+    // The name is taken only once the file was written: a failed save leaves the document as it was.
     LoadAll();
-    WriteRomFile(Machine, HostName(FileName));
-    FileState = 2;
+    WriteRomFile(Machine, HostName(*chosen));
+    FileName = *chosen;
+    NameChosen = true;
+    FileState = BoundToFile;
     return true;
 }
 
@@ -101,9 +106,9 @@ void TForm1::InitFromFile(const QString& name) { LoadProgramFile(Machine, HostNa
 
 void TForm1::mnuNewClick()
 {
-    if (FileState != 0) {
-        const TAnswer answer = FileState == 1 ? MesNewFile() : MesOldFile();
-        if (answer == TAnswer::Yes && FileState == 2)
+    if (FileState != NothingToSave) {
+        const TAnswer answer = FileState == PanelsLoaded ? MesNewFile() : MesOldFile();
+        if (answer == TAnswer::Yes && FileState == BoundToFile)
             LoadAll();
         if (!GoOnAfter(*this, answer))
             return;
@@ -113,7 +118,7 @@ void TForm1::mnuNewClick()
 
 void TForm1::mnuOpenClick()
 {
-    if (FileState != 0 && !GoOnAfter(*this, Dialogs->Confirm(PromptText(OpenPrompt, FileName))))
+    if (FileState != NothingToSave && !GoOnAfter(*this, Dialogs->Confirm(PromptText(OpenPrompt, FileName))))
         return;
     const std::optional<QString> chosen = RunDialog(*Dialogs, OpenDialog1, QStringLiteral("c:\\"));
     if (!chosen)
@@ -126,17 +131,18 @@ void TForm1::OpenChosenFile(const QString& name)
     // The name is taken only once the file was read: a failed read leaves the document as it was.
     InitFromFile(name);
     FileName = name;
+    NameChosen = true;
     SetCaption();
-    FileState = 2;
+    FileState = BoundToFile;
     ShowAll();
 }
 
 void TForm1::mnuSaveClick()
 {
-    if (FileState == 0)
+    if (FileState == NothingToSave)
         return;
-    // Loaded panels that were never given a name are saved under one the user chooses.
-    if (FileName.trimmed().isEmpty()) {
+    // Only a name the user chose is written to directly; any other is asked for through Save as.
+    if (!NameChosen) {
         mnuSaveAsClick();
         return;
     }
@@ -155,7 +161,7 @@ void TForm1::FormClose(TCloseAction& Action)
 {
     // The window stays open unless the prompt lets it go and any save it asks for is done.
     Action = TCloseAction::caNone;
-    if (FileState != 0 && !GoOnAfter(*this, Dialogs->Confirm(PromptText(ExitPrompt, FileName))))
+    if (FileState != NothingToSave && !GoOnAfter(*this, Dialogs->Confirm(PromptText(ExitPrompt, FileName))))
         return;
     Action = TCloseAction::caFree;
 }

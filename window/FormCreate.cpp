@@ -26,7 +26,8 @@ void TForm1::FormCreate()
     PrevPC = 0;
     ClearAll();
     FileName = QStringLiteral("     ");
-    FileState = 0;
+    NameChosen = false;
+    FileState = NothingToSave;
     SetCaption();
     OpenDialog1.DefaultExt = QStringLiteral("rom");
     SaveDialog1.DefaultExt = QStringLiteral("rom");
@@ -50,4 +51,9 @@ QString TForm1::NamePart(const QString& fileName)
     return fileName.mid(separator + 1);
 }
 
-void TForm1::SetCaption() { setWindowTitle(CaptionPrefix + NamePart(FileName)); }
+// Qt reads "[*]" in a title as the place of its modified marker, and shows "[*][*]" as "[*]".
+void TForm1::SetCaption()
+{
+    QString caption = CaptionPrefix + NamePart(FileName);
+    setWindowTitle(caption.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}

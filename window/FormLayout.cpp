@@ -167,11 +167,11 @@ void TForm1::CreateControls()
             Edit[number - 1] = CreateEdit(editName(number), ProgColumns[byte].Left, RowTop(word), ProgColumns[byte].Width);
         }
     for (int slot = 0; slot < 4; ++slot)
-        Edit[128 + slot] = CreateEdit(editName(129 + slot), StackLeft, RowTop(slot), StackWidth);
+        Edit[FirstStackEdit - 1 + slot] = CreateEdit(editName(FirstStackEdit + slot), StackLeft, RowTop(slot), StackWidth);
     for (int i = 0; i < 16; ++i)
-        Edit[132 + i] = CreateEdit(editName(133 + i), RONLeft(i), RegisterRowTop, RONWidth);
+        Edit[FirstRONEdit - 1 + i] = CreateEdit(editName(FirstRONEdit + i), RONLeft(i), RegisterRowTop, RONWidth);
     for (int word = 0; word < 16; ++word)
-        Edit[148 + word] = CreateEdit(editName(149 + word), DecodeLeft, RowTop(word), DecodeWidth);
+        Edit[FirstDecodeEdit - 1 + word] = CreateEdit(editName(FirstDecodeEdit + word), DecodeLeft, RowTop(word), DecodeWidth);
 
     PCEdit = CreateEdit(QStringLiteral("PCEdit"), 549, 35, 36);
     SPEdit = CreateEdit(QStringLiteral("SPEdit"), 600, 35, 34);

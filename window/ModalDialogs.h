@@ -1,7 +1,7 @@
 #pragma once
 // Every modal interaction of the window goes through this interface: the confirmation prompt,
 // the open and save dialogs and the error box. The program plugs in QtModalDialogs; tests plug
-// in a scripted one.
+// in a scripted one. Every text is shown as plain text, never read as markup.
 
 #include <QString>
 #include <optional>
@@ -15,6 +15,7 @@ struct TFileDialog {
     QString Filter;      // "description|pattern"
     QString DefaultExt;  // added to a chosen name that has no extension
     QString InitialDir;
+    QString FileName;    // the name the dialog proposes; empty: none
 };
 
 class IModalDialogs {

@@ -25,13 +25,13 @@ void TForm1::InitEdit(int word)
 void TForm1::InitEditStack()
 {
     for (int slot = 0; slot < 4; ++slot)
-        StackEdits[slot] = Edit[128 + slot];
+        StackEdits[slot] = Edit[FirstStackEdit - 1 + slot];
 }
 
 void TForm1::InitRONEdit()
 {
     for (int i = 0; i < 16; ++i)
-        RONEdits[i] = Edit[132 + i];
+        RONEdits[i] = Edit[FirstRONEdit - 1 + i];
 }
 
 namespace {
@@ -89,7 +89,7 @@ void TForm1::ShowFlags()
 void TForm1::ShowCommands()
 {
     for (int word = 0; word < 16; ++word)
-        Edit[148 + word]->setText(QString::fromStdU16String(DecodeCp1251(DecodeCommand(Machine, word).View())));
+        Edit[FirstDecodeEdit - 1 + word]->setText(QString::fromStdU16String(DecodeCp1251(DecodeCommand(Machine, word).View())));
 }
 
 void TForm1::ShowAll()

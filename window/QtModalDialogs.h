@@ -1,9 +1,14 @@
 #pragma once
 // The program's modal interaction: QMessageBox for the prompt and the error box, QFileDialog for
-// the open and save dialogs.
+// the open and save dialogs. Each box is built by its own function, so that its settings can be
+// seen before it runs.
+
+#include <memory>
 
 #include "ModalDialogs.h"
 
+class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 class QtModalDialogs : public IModalDialogs {
@@ -11,4 +16,8 @@ public:
     TAnswer Confirm(const QString& text) override;
     std::optional<QString> Execute(const TFileDialog& dialog) override;
     void ShowError(const QString& message) override;
+
+    static std::unique_ptr<QMessageBox> ConfirmBox(const QString& text, QWidget* owner);
+    static std::unique_ptr<QMessageBox> ErrorBox(const QString& message, QWidget* owner);
+    static std::unique_ptr<QFileDialog> FileDialogBox(const TFileDialog& dialog, QWidget* owner);
 };

@@ -45,7 +45,7 @@ void TForm1::Button2Click()
 {
     LoadAll();
     Loaded = true;
-    FileState = 1;
+    FileState = PanelsLoaded;
 }
 
 void TForm1::test()

@@ -54,7 +54,7 @@ public:
     // Start-up and caption.
     void FormCreate();
     void ClearAll();
-    void SetCaption();  // CaptionPrefix followed by the name part of FileName
+    void SetCaption();  // CaptionPrefix followed by the name part of FileName, shown as it is
     // The text after the last "\", ":" or "/" (dialogs return "/" paths on every host).
     static QString NamePart(const QString& fileName);
 
@@ -81,10 +81,20 @@ public:
     enum class TCloseAction { caNone, caFree };
     void FormClose(TCloseAction& Action);  // caNone keeps the window open
     void NewFile();
-    bool SaveAs();     // false when the user cancelled the dialog
+    bool SaveAs();  // false when the user cancelled the dialog; a failure changes nothing of the document
     TAnswer MesNewFile();
     TAnswer MesOldFile();
     void InitFromFile(const QString& name);
+
+    // The values of FileState.
+    static constexpr int NothingToSave = 0;  // start-up, or after New
+    static constexpr int PanelsLoaded = 1;   // the load button ran since the last Open, Save as or New
+    static constexpr int BoundToFile = 2;    // bound to FileName by Open or Save as
+
+    // The Edit numbers that start the blocks after the 128 program fields (Edit1..Edit128).
+    static constexpr int FirstStackEdit = 129;   // Edit129..Edit132: stack slots 0 to 3
+    static constexpr int FirstRONEdit = 133;     // Edit133..Edit148: RON0 to RON15
+    static constexpr int FirstDecodeEdit = 149;  // Edit149..Edit164: decode lines of words 0 to 15
 
     // The machine and the window state.
     TMachineState Machine{};
@@ -92,7 +102,8 @@ public:
     int PrevPC = 0;
     QString CaptionPrefix;
     QString FileName;
-    int FileState = 0;
+    bool NameChosen = false;  // FileName was chosen by the user (Open or Save as), not given by start-up or New
+    int FileState = NothingToSave;
     QString ReportName;
 
     // Control tables, bound by InitAll.
@@ -100,9 +111,9 @@ public:
     std::array<QLineEdit*, 4> StackEdits{};
     std::array<QLineEdit*, 16> RONEdits{};
 
-    TFileDialog OpenDialog1{TFileDialog::TKind::Open, {}, {}, {}};
-    TFileDialog SaveDialog1{TFileDialog::TKind::Save, {}, {}, {}};
-    TFileDialog SaveDialog2{TFileDialog::TKind::Save, {}, {}, {}};
+    TFileDialog OpenDialog1{TFileDialog::TKind::Open, {}, {}, {}, {}};
+    TFileDialog SaveDialog1{TFileDialog::TKind::Save, {}, {}, {}, {}};
+    TFileDialog SaveDialog2{TFileDialog::TKind::Save, {}, {}, {}, {}};
 
 protected:
     // Every request to close the window runs FormClose, which may keep it open.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TestBytes.h"
 #include "Unit11.h"
 
 namespace {
@@ -25,14 +26,26 @@ struct TFlagCase {
     Byte R, S;
     int C0;
     Byte F;
-    Byte Flags;  // bits 0-5: Z, F3, OVR, C4, P, G
+    Byte Flags;
 };
 
 constexpr TFlagCase FlagCases[] = {
-    {0, 7, 1, 0, 8, 0x36},   {0, 15, 1, 0, 0, 0x09}, {0, 15, 0, 1, 0, 0x29}, {0, 8, 8, 1, 1, 0x1C},
-    {1, 0, 5, 1, 5, 0x00},   {1, 3, 5, 1, 2, 0x18},  {1, 3, 5, 0, 1, 0x10},  {1, 5, 3, 1, 14, 0x32},
-    {2, 5, 3, 1, 2, 0x18},   {3, 0, 0, 0, 0, 0x0D},  {4, 0, 0, 1, 0, 0x2D},  {5, 15, 0, 0, 0, 0x21},
-    {6, 5, 5, 0, 0, 0x21},   {7, 5, 5, 0, 15, 0x1A}, {6, 3, 5, 0, 6, 0x34},  {7, 0, 15, 0, 0, 0x21},
+    {0, 7, 1, 0, 8, FlagG | FlagP | FlagOVR | FlagF3},
+    {0, 15, 1, 0, 0, FlagC4 | FlagZ},
+    {0, 15, 0, 1, 0, FlagG | FlagC4 | FlagZ},
+    {0, 8, 8, 1, 1, FlagP | FlagC4 | FlagOVR},
+    {1, 0, 5, 1, 5, 0},
+    {1, 3, 5, 1, 2, FlagP | FlagC4},
+    {1, 3, 5, 0, 1, FlagP},
+    {1, 5, 3, 1, 14, FlagG | FlagP | FlagF3},
+    {2, 5, 3, 1, 2, FlagP | FlagC4},
+    {3, 0, 0, 0, 0, FlagC4 | FlagOVR | FlagZ},
+    {4, 0, 0, 1, 0, FlagG | FlagC4 | FlagOVR | FlagZ},
+    {5, 15, 0, 0, 0, FlagG | FlagZ},
+    {6, 5, 5, 0, 0, FlagG | FlagZ},
+    {7, 5, 5, 0, 15, FlagP | FlagC4 | FlagF3},
+    {6, 3, 5, 0, 6, FlagG | FlagP | FlagOVR},
+    {7, 0, 15, 0, 0, FlagG | FlagZ},
 };
 
 }  // namespace
@@ -47,7 +60,7 @@ TEST(Alu, FlagCases)
             SCOPED_TRACE(testing::Message() << "code " << c.Code << " R " << int(c.R) << " S " << int(c.S)
                                             << " C0 " << c.C0 << " flags before " << int(before));
             EXPECT_EQ(run.F, c.F);
-            EXPECT_EQ(run.Flags, c.Flags | (before & 0xC0));
+            EXPECT_EQ(run.Flags, c.Flags | (before & UnusedFlagBits));
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestBytes.h"
 #include "Unit11.h"
 
 namespace {
@@ -40,24 +41,24 @@ TEST(StepCycle, StatusRegisterLoad)
 {
     TMachineState state{};
     InitMachine(state);
-    state.Flags = 0xC0;
-    state.ProgMem[0] = {7, 0, 0, 8, 7, 1, 2, 0};  // Y = 7 + 0 + 1 (flags 0x36), Jnxt
-    state.ProgMem[1] = DefaultWordWithCA(12);     // Y = 0 (flags 0x21), Jz
+    state.Flags = UnusedFlagBits;
+    state.ProgMem[0] = {7, 0, 0, 8, 7, 1, 2, 0};  // Y = 7 + 0 + 1 (G, P, OVR, F3), Jnxt
+    state.ProgMem[1] = DefaultWordWithCA(12);     // Y = 0 (G, Z), Jz
     state.ProgMem[1].AR = 9;
     state.ProgMem[3] = DefaultWordWithCA(12);
     state.ProgMem[3].AR = 9;
 
     StepMachine(state);
-    EXPECT_EQ(state.Flags, 0xF6);
-    EXPECT_EQ(state.StReg, 0x06);
+    EXPECT_EQ(state.Flags, UnusedFlagBits | FlagG | FlagP | FlagOVR | FlagF3);
+    EXPECT_EQ(state.StReg, FlagOVR | FlagF3);
 
     StepMachine(state);
     EXPECT_EQ(state.PC, 2);
-    EXPECT_EQ(state.Flags, 0xE1);
-    EXPECT_EQ(state.StReg, 0x06);
+    EXPECT_EQ(state.Flags, UnusedFlagBits | FlagG | FlagZ);
+    EXPECT_EQ(state.StReg, FlagOVR | FlagF3);
 
     StepMachine(state);
-    EXPECT_EQ(state.StReg, 0x01);
+    EXPECT_EQ(state.StReg, FlagZ);
     StepMachine(state);
     EXPECT_EQ(state.PC, 9);
 }
@@ -132,9 +133,9 @@ constexpr TOutsideField OutsideFields[] = {
     {"AR", offsetof(TMicroWord, AR), true, 15},
 };
 
-Byte* Bytes(TMachineState& state) { return reinterpret_cast<Byte*>(&state); }
+Byte* RecordData(TMachineState& state) { return reinterpret_cast<Byte*>(&state); }
 
-const Byte* Bytes(const TMachineState& state) { return reinterpret_cast<const Byte*>(&state); }
+const Byte* RecordData(const TMachineState& state) { return reinterpret_cast<const Byte*>(&state); }
 
 // Records to start from: uniform fills and a few pseudo-random ones.
 std::vector<TMachineState> Backgrounds()
@@ -150,7 +151,7 @@ std::vector<TMachineState> Backgrounds()
         TMachineState state;
         for (std::size_t i = 0; i < sizeof state; ++i) {
             seed = seed * 1103515245u + 12345u;
-            Bytes(state)[i] = static_cast<Byte>(seed >> 16);
+            RecordData(state)[i] = static_cast<Byte>(seed >> 16);
         }
         records.push_back(state);
     }
@@ -173,10 +174,10 @@ TEST(StepCycle, OutOfRangeValuesStayInsideTheRecord)
                 guarded.Before.fill(GuardByte);
                 guarded.After.fill(GuardByte);
                 guarded.State = background;
-                Bytes(guarded.State)[offset] = static_cast<Byte>(value);
+                RecordData(guarded.State)[offset] = static_cast<Byte>(value);
                 const TMachineState before = guarded.State;
                 TMachineState cut = guarded.State;
-                Bytes(cut)[offset] = static_cast<Byte>(value & field.Width);
+                RecordData(cut)[offset] = static_cast<Byte>(value & field.Width);
 
                 StepMachine(guarded.State);
                 StepMachine(cut);
@@ -189,14 +190,14 @@ TEST(StepCycle, OutOfRangeValuesStayInsideTheRecord)
                 ASSERT_LT(after.PC, 16);
                 ASSERT_EQ(after.PC, after.VU1Out);
                 ASSERT_LT(after.VS1Out, 16);
-                ASSERT_EQ(after.Flags & 0xC0, before.Flags & 0xC0);
+                ASSERT_EQ(after.Flags & UnusedFlagBits, before.Flags & UnusedFlagBits);
                 for (std::size_t i = 0; i < sizeof(TMachineState); ++i) {
-                    const Byte now = Bytes(after)[i];
-                    if (i != offsetof(TMachineState, Flags) && now != Bytes(before)[i]) {
+                    const Byte now = RecordData(after)[i];
+                    if (i != offsetof(TMachineState, Flags) && now != RecordData(before)[i]) {
                         ASSERT_LE(now, i == offsetof(TMachineState, SP) ? 3 : 15) << "byte " << i;
                     }
                     const Byte mask = i == offset ? field.Width : 0xFF;
-                    ASSERT_EQ(now & mask, Bytes(cut)[i] & mask) << "byte " << i;
+                    ASSERT_EQ(now & mask, RecordData(cut)[i] & mask) << "byte " << i;
                 }
             }
         }

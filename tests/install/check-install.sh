@@ -9,7 +9,8 @@
 #   metainfo       appstreamcli finds nothing, alone and with the desktop entry beside it
 #   mime           the type package parses, the MIME tools take it without a word, and *.rom
 #                  names the type that the desktop entry and the metainfo list
-#   manuals        man renders each page without a warning and finds its NAME line
+#   manuals        man renders each page without a warning and finds its NAME line; the trace
+#                  runner's page names every option its --help names
 set -eu
 cmake=$1 build=$2 app_id=$3 version=$4 check=$5
 
@@ -81,6 +82,10 @@ manuals)
         report=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null) || fail "$page: $report"
         [ -z "$report" ] || fail "$page: $report"
         lexgrog "$page" >/dev/null || fail "$page: no NAME line that whatis can read"
+    done
+    page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$share/man/man1/ventrik-trace.1.gz")
+    for option in $("$prefix/bin/ventrik-trace" --help | grep -o -- '--[a-z-]*' | sort -u); do
+        printf '%s\n' "$page" | grep -q -- "$option" || fail "ventrik-trace(1) does not name $option"
     done
     ;;
 *)

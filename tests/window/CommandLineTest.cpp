@@ -112,7 +112,8 @@ TEST_F(GivenFileTest, FileIsOpenedAsOpenDoes)
     EXPECT_TRUE(Script->Opened.empty());
     EXPECT_EQ(Form->windowTitle(), Form->CaptionPrefix + "Lab1.rom");
     EXPECT_EQ(Form->FileName, path);
-    EXPECT_EQ(Form->FileState, 2);
+    EXPECT_EQ(Form->FileState, TForm1::BoundToFile);
+    EXPECT_TRUE(Form->NameChosen);
     EXPECT_EQ(std::memcmp(Form->Machine.ProgMem, program.constData(), 128), 0);
     for (int i = 0; i < 128; ++i)
         EXPECT_EQ(Form->ProgEdits[i]->text(), TForm1::ByToStr(static_cast<Byte>(program[i]))) << i;
@@ -147,7 +148,8 @@ TEST_F(GivenFileTest, UnreadableOrNoFileKeepsTheStartUpState)
         EXPECT_EQ(Panels(), panels);
         EXPECT_EQ(Form->windowTitle(), caption);
         EXPECT_EQ(Form->FileName, fileName);
-        EXPECT_EQ(Form->FileState, 0);
+        EXPECT_EQ(Form->FileState, TForm1::NothingToSave);
+        EXPECT_FALSE(Form->NameChosen);
     }
 }
 

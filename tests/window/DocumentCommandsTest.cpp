@@ -2,31 +2,27 @@
 // on real files in a temporary folder.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <QWindow>
+#include <csignal>
 #include <cstring>
+#include <optional>
 
+#include "TestBytes.h"
 #include "WindowFixture.h"
 
 namespace {
 
-// Bytes written as hex pairs separated by blanks.
-std::string Hex(std::string_view pairs)
-{
-    std::string bytes;
-    for (std::size_t i = 0; i < pairs.size(); i += 3)
-        bytes += static_cast<char>(std::stoi(std::string(pairs.substr(i, 2)), nullptr, 16));
-    return bytes;
-}
-
-std::string Cp(const QString& text) { return EncodeCp1251(text.toStdU16String()); }
-
 // "Общий.rom", the name of a new document.
-const std::string UntitledName = Hex("CE E1 F9 E8 E9 2E 72 6F 6D");
+const std::string UntitledName = HexBytes("CE E1 F9 E8 E9 2E 72 6F 6D");
 const std::string BlankName = "     ";
 
 // The four prompts as the parts before and after the name part of the file name.
@@ -36,11 +32,11 @@ struct TPromptBytes {
     bool ShowsName;
 };
 
-const std::string OpenFile = Hex("20 CE F2 EA F0 FB F2 20 D4 E0 E9 EB 20");  // " Открыт Файл "
-const std::string SaveIt = Hex("D1 EE F5 F0 E0 ED E8 F2 FC 20 E5 E3 EE 20");  // "Сохранить его "
+const std::string OpenFile = HexBytes("20 CE F2 EA F0 FB F2 20 D4 E0 E9 EB 20");  // " Открыт Файл "
+const std::string SaveIt = HexBytes("D1 EE F5 F0 E0 ED E8 F2 FC 20 E5 E3 EE 20");  // "Сохранить его "
 const std::string BeforeCreating =  // "перед созданием другого файла"
-    Hex("EF E5 F0 E5 E4 20 F1 EE E7 E4 E0 ED E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0");
-const std::string Break = Hex("0A 0D");
+    HexBytes("EF E5 F0 E5 E4 20 F1 EE E7 E4 E0 ED E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0");
+const std::string Break = HexBytes("0A 0D");
 
 enum class TPrompt { None, Open, Exit, New, Old };
 
@@ -49,17 +45,17 @@ TPromptBytes PromptBytes(TPrompt prompt)
     switch (prompt) {
     case TPrompt::Open:  // "...перед открытием другого файла ?"
         return {OpenFile,
-                Hex("20 21") + Break + SaveIt
-                    + Hex("EF E5 F0 E5 E4 20 EE F2 EA F0 FB F2 E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0 20 3F"),
+                HexBytes("20 21") + Break + SaveIt
+                    + HexBytes("EF E5 F0 E5 E4 20 EE F2 EA F0 FB F2 E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0 20 3F"),
                 true};
     case TPrompt::Exit:  // "...перед выходом ?"
-        return {OpenFile, Hex("20 21") + Break + SaveIt + Hex("EF E5 F0 E5 E4 20 E2 FB F5 EE E4 EE EC 20 3F"), true};
+        return {OpenFile, HexBytes("20 21") + Break + SaveIt + HexBytes("EF E5 F0 E5 E4 20 E2 FB F5 EE E4 EE EC 20 3F"), true};
     case TPrompt::New:  // "Открыт Новый файл !"
-        return {Hex("CE F2 EA F0 FB F2 20 CD EE E2 FB E9 20 F4 E0 E9 EB 20 21") + Break + SaveIt + Break + BeforeCreating
-                    + Hex("3F"),
+        return {HexBytes("CE F2 EA F0 FB F2 20 CD EE E2 FB E9 20 F4 E0 E9 EB 20 21") + Break + SaveIt + Break + BeforeCreating
+                    + HexBytes("3F"),
                 {}, false};
     case TPrompt::Old:  // "Открыт файл "
-        return {Hex("CE F2 EA F0 FB F2 20 F4 E0 E9 EB 20"), Hex("20 21") + Break + SaveIt + Break + BeforeCreating + Hex("20 3F"),
+        return {HexBytes("CE F2 EA F0 FB F2 20 F4 E0 E9 EB 20"), HexBytes("20 21") + Break + SaveIt + Break + BeforeCreating + HexBytes("20 3F"),
                 true};
     case TPrompt::None:
         break;
@@ -67,7 +63,7 @@ TPromptBytes PromptBytes(TPrompt prompt)
     return {};
 }
 
-std::string ReadBytes(const QString& path)
+std::string FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
@@ -80,16 +76,11 @@ void WriteBytes(const QString& path, const std::string& bytes)
     ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
 }
 
-std::string ProgramBytes(const TMachineState& state)
-{
-    return {reinterpret_cast<const char*>(state.ProgMem), sizeof(state.ProgMem)};
-}
-
 std::string DefaultProgram()
 {
     std::string bytes;
     for (int word = 0; word < 16; ++word)
-        bytes += Hex("00 00 00 04 07 01 02 00");
+        bytes += HexBytes("00 00 00 04 07 01 02 00");
     return bytes;
 }
 
@@ -148,7 +139,7 @@ protected:
     {
         Type(Cell(0, 0), "0101");
         Load();
-        ASSERT_EQ(Form->FileState, 1);
+        ASSERT_EQ(Form->FileState, TForm1::PanelsLoaded);
     }
 
     // State 2: A.rom opened, word 0's D typed but not loaded, and A.rom overwritten on disk.
@@ -157,15 +148,15 @@ protected:
         WriteBytes(Path("A.rom"), ProgramA());
         Script->ChosenNames.push_back(Path("A.rom"));
         Trigger("mnuOpen");
-        ASSERT_EQ(Form->FileState, 2);
+        ASSERT_EQ(Form->FileState, TForm1::BoundToFile);
         Type(Cell(0, 0), "1111");
         WriteBytes(Path("A.rom"), Overwritten);
     }
 
     std::string CaptionTail() const
     {
-        const std::string caption = Cp(Form->windowTitle());
-        const std::string prefix = Cp(Form->CaptionPrefix);
+        const std::string caption = Cp1251Bytes(Form->windowTitle());
+        const std::string prefix = Cp1251Bytes(Form->CaptionPrefix);
         EXPECT_EQ(caption.substr(0, prefix.size()), prefix);
         return caption.substr(std::min(prefix.size(), caption.size()));
     }
@@ -179,65 +170,64 @@ protected:
 // One command in one state with one answer: the prompt, the file written, the state after.
 struct TCase {
     int State;
-    const char* Command;                   // a menu item, or "close" for the window's close button
-    std::vector<TAnswer> Answers;          // to the prompt
-    std::vector<const char*> Names;        // chosen in the file dialogs; nullptr cancels
-    TPrompt Prompt;
-    const char* Written;                   // the file whose bytes are checked, or nullptr
+    const char* Command;                    // a menu item, or "close" for the window's close button
+    std::vector<TAnswer> Answers = {};      // to the prompt
+    std::vector<const char*> Names = {};    // chosen in the file dialogs; nullptr cancels
+    TPrompt Prompt = TPrompt::None;
+    const char* Written = nullptr;          // the file whose bytes are checked, or nullptr
     TContent Content;
     int FileState;
-    const char* Caption;                   // the name part the caption ends with; nullptr: as before
-    bool Open;                             // the window is still open
+    const char* Caption = nullptr;          // the name part the caption ends with; nullptr: as before
+    bool Open = true;                       // the window is still open
 };
 
-using Y = std::vector<TAnswer>;
-using N = std::vector<const char*>;
 constexpr TAnswer Yes = TAnswer::Yes, No = TAnswer::No, Cancel = TAnswer::Cancel;
 constexpr TContent Dflt = TContent::Default, Ld = TContent::Loaded, FA = TContent::FileA, FAE = TContent::FileAEdited;
+constexpr int Nothing = TForm1::NothingToSave, Loaded = TForm1::PanelsLoaded, Bound = TForm1::BoundToFile;
 const char* const Untitled = "\x01";  // marks the new document's name in the table
 
 const std::vector<TCase> StateTable = {
     // State 0: nothing to save, no prompt.
-    {0, "mnuNew", {}, {}, TPrompt::None, nullptr, Dflt, 0, Untitled, true},
-    {0, "mnuOpen", {}, {"B.rom"}, TPrompt::None, nullptr, Dflt, 2, "B.rom", true},
-    {0, "mnuOpen", {}, {"B"}, TPrompt::None, nullptr, Dflt, 2, "B.rom", true},
-    {0, "mnuOpen", {}, {nullptr}, TPrompt::None, nullptr, Dflt, 0, nullptr, true},
-    {0, "mnuSave", {}, {}, TPrompt::None, nullptr, Dflt, 0, nullptr, true},
-    {0, "mnuSaveAs", {}, {"X.rom"}, TPrompt::None, "X.rom", Dflt, 2, "X.rom", true},
-    {0, "mnuSaveAs", {}, {"X"}, TPrompt::None, "X.rom", Dflt, 2, "X.rom", true},
-    {0, "mnuSaveAs", {}, {nullptr}, TPrompt::None, nullptr, Dflt, 0, nullptr, true},
-    {0, "close", {}, {}, TPrompt::None, nullptr, Dflt, 0, nullptr, false},
-    {0, "mnuClose", {}, {}, TPrompt::None, nullptr, Dflt, 0, nullptr, false},
+    {.State = Nothing, .Command = "mnuNew", .Content = Dflt, .FileState = Nothing, .Caption = Untitled},
+    {.State = Nothing, .Command = "mnuOpen", .Names = {"B.rom"}, .Content = Dflt, .FileState = Bound, .Caption = "B.rom"},
+    {.State = Nothing, .Command = "mnuOpen", .Names = {"B"}, .Content = Dflt, .FileState = Bound, .Caption = "B.rom"},
+    {.State = Nothing, .Command = "mnuOpen", .Names = {nullptr}, .Content = Dflt, .FileState = Nothing},
+    {.State = Nothing, .Command = "mnuSave", .Content = Dflt, .FileState = Nothing},
+    {.State = Nothing, .Command = "mnuSaveAs", .Names = {"X.rom"}, .Written = "X.rom", .Content = Dflt, .FileState = Bound, .Caption = "X.rom"},
+    {.State = Nothing, .Command = "mnuSaveAs", .Names = {"X"}, .Written = "X.rom", .Content = Dflt, .FileState = Bound, .Caption = "X.rom"},
+    {.State = Nothing, .Command = "mnuSaveAs", .Names = {nullptr}, .Content = Dflt, .FileState = Nothing},
+    {.State = Nothing, .Command = "close", .Content = Dflt, .FileState = Nothing, .Open = false},
+    {.State = Nothing, .Command = "mnuClose", .Content = Dflt, .FileState = Nothing, .Open = false},
     // State 1: loaded, never saved; a Yes answer asks for a name.
-    {1, "mnuNew", Y{Yes}, {"X.rom"}, TPrompt::New, "X.rom", Ld, 0, Untitled, true},
-    {1, "mnuNew", Y{Yes}, {nullptr}, TPrompt::New, nullptr, Ld, 1, nullptr, true},
-    {1, "mnuNew", Y{No}, {}, TPrompt::New, nullptr, Ld, 0, Untitled, true},
-    {1, "mnuNew", Y{Cancel}, {}, TPrompt::New, nullptr, Ld, 1, nullptr, true},
-    {1, "mnuOpen", Y{Yes}, {"X.rom", "B.rom"}, TPrompt::Open, "X.rom", Ld, 2, "B.rom", true},
-    {1, "mnuOpen", Y{Yes}, {"X.rom", nullptr}, TPrompt::Open, "X.rom", Ld, 2, nullptr, true},
-    {1, "mnuOpen", Y{Yes}, {nullptr}, TPrompt::Open, nullptr, Ld, 1, nullptr, true},
-    {1, "mnuOpen", Y{No}, {"B.rom"}, TPrompt::Open, nullptr, Ld, 2, "B.rom", true},
-    {1, "mnuOpen", Y{Cancel}, {}, TPrompt::Open, nullptr, Ld, 1, nullptr, true},
-    {1, "mnuSave", {}, {"X.rom"}, TPrompt::None, "X.rom", Ld, 2, "X.rom", true},
-    {1, "mnuSave", {}, {nullptr}, TPrompt::None, nullptr, Ld, 1, nullptr, true},
-    {1, "mnuSaveAs", {}, {"X.rom"}, TPrompt::None, "X.rom", Ld, 2, "X.rom", true},
-    {1, "close", Y{Yes}, {"X.rom"}, TPrompt::Exit, "X.rom", Ld, 2, nullptr, false},
-    {1, "close", Y{Yes}, {nullptr}, TPrompt::Exit, nullptr, Ld, 1, nullptr, true},
-    {1, "close", Y{No}, {}, TPrompt::Exit, nullptr, Ld, 1, nullptr, false},
-    {1, "mnuClose", Y{Cancel}, {}, TPrompt::Exit, nullptr, Ld, 1, nullptr, true},
+    {.State = Loaded, .Command = "mnuNew", .Answers = {Yes}, .Names = {"X.rom"}, .Prompt = TPrompt::New, .Written = "X.rom", .Content = Ld, .FileState = Nothing, .Caption = Untitled},
+    {.State = Loaded, .Command = "mnuNew", .Answers = {Yes}, .Names = {nullptr}, .Prompt = TPrompt::New, .Content = Ld, .FileState = Loaded},
+    {.State = Loaded, .Command = "mnuNew", .Answers = {No}, .Prompt = TPrompt::New, .Content = Ld, .FileState = Nothing, .Caption = Untitled},
+    {.State = Loaded, .Command = "mnuNew", .Answers = {Cancel}, .Prompt = TPrompt::New, .Content = Ld, .FileState = Loaded},
+    {.State = Loaded, .Command = "mnuOpen", .Answers = {Yes}, .Names = {"X.rom", "B.rom"}, .Prompt = TPrompt::Open, .Written = "X.rom", .Content = Ld, .FileState = Bound, .Caption = "B.rom"},
+    {.State = Loaded, .Command = "mnuOpen", .Answers = {Yes}, .Names = {"X.rom", nullptr}, .Prompt = TPrompt::Open, .Written = "X.rom", .Content = Ld, .FileState = Bound},
+    {.State = Loaded, .Command = "mnuOpen", .Answers = {Yes}, .Names = {nullptr}, .Prompt = TPrompt::Open, .Content = Ld, .FileState = Loaded},
+    {.State = Loaded, .Command = "mnuOpen", .Answers = {No}, .Names = {"B.rom"}, .Prompt = TPrompt::Open, .Content = Ld, .FileState = Bound, .Caption = "B.rom"},
+    {.State = Loaded, .Command = "mnuOpen", .Answers = {Cancel}, .Prompt = TPrompt::Open, .Content = Ld, .FileState = Loaded},
+    {.State = Loaded, .Command = "mnuSave", .Names = {"X.rom"}, .Written = "X.rom", .Content = Ld, .FileState = Bound, .Caption = "X.rom"},
+    {.State = Loaded, .Command = "mnuSave", .Names = {nullptr}, .Content = Ld, .FileState = Loaded},
+    {.State = Loaded, .Command = "mnuSaveAs", .Names = {"X.rom"}, .Written = "X.rom", .Content = Ld, .FileState = Bound, .Caption = "X.rom"},
+    {.State = Loaded, .Command = "close", .Answers = {Yes}, .Names = {"X.rom"}, .Prompt = TPrompt::Exit, .Written = "X.rom", .Content = Ld, .FileState = Bound, .Open = false},
+    {.State = Loaded, .Command = "close", .Answers = {Yes}, .Names = {nullptr}, .Prompt = TPrompt::Exit, .Content = Ld, .FileState = Loaded},
+    {.State = Loaded, .Command = "close", .Answers = {No}, .Prompt = TPrompt::Exit, .Content = Ld, .FileState = Loaded, .Open = false},
+    {.State = Loaded, .Command = "mnuClose", .Answers = {Cancel}, .Prompt = TPrompt::Exit, .Content = Ld, .FileState = Loaded},
     // State 2: bound to A.rom; a Yes answer writes the machine's program to it, New first
     // loads the panels.
-    {2, "mnuNew", Y{Yes}, {}, TPrompt::Old, "A.rom", FAE, 0, Untitled, true},
-    {2, "mnuNew", Y{No}, {}, TPrompt::Old, nullptr, FA, 0, Untitled, true},
-    {2, "mnuNew", Y{Cancel}, {}, TPrompt::Old, nullptr, FA, 2, nullptr, true},
-    {2, "mnuOpen", Y{Yes}, {"B.rom"}, TPrompt::Open, "A.rom", FA, 2, "B.rom", true},
-    {2, "mnuOpen", Y{No}, {"B.rom"}, TPrompt::Open, nullptr, FA, 2, "B.rom", true},
-    {2, "mnuOpen", Y{Cancel}, {}, TPrompt::Open, nullptr, FA, 2, nullptr, true},
-    {2, "mnuSave", {}, {}, TPrompt::None, "A.rom", FA, 2, nullptr, true},
-    {2, "mnuSaveAs", {}, {"X.rom"}, TPrompt::None, "X.rom", FAE, 2, "X.rom", true},
-    {2, "close", Y{Yes}, {}, TPrompt::Exit, "A.rom", FA, 2, nullptr, false},
-    {2, "close", Y{No}, {}, TPrompt::Exit, nullptr, FA, 2, nullptr, false},
-    {2, "close", Y{Cancel}, {}, TPrompt::Exit, nullptr, FA, 2, nullptr, true},
+    {.State = Bound, .Command = "mnuNew", .Answers = {Yes}, .Prompt = TPrompt::Old, .Written = "A.rom", .Content = FAE, .FileState = Nothing, .Caption = Untitled},
+    {.State = Bound, .Command = "mnuNew", .Answers = {No}, .Prompt = TPrompt::Old, .Content = FA, .FileState = Nothing, .Caption = Untitled},
+    {.State = Bound, .Command = "mnuNew", .Answers = {Cancel}, .Prompt = TPrompt::Old, .Content = FA, .FileState = Bound},
+    {.State = Bound, .Command = "mnuOpen", .Answers = {Yes}, .Names = {"B.rom"}, .Prompt = TPrompt::Open, .Written = "A.rom", .Content = FA, .FileState = Bound, .Caption = "B.rom"},
+    {.State = Bound, .Command = "mnuOpen", .Answers = {No}, .Names = {"B.rom"}, .Prompt = TPrompt::Open, .Content = FA, .FileState = Bound, .Caption = "B.rom"},
+    {.State = Bound, .Command = "mnuOpen", .Answers = {Cancel}, .Prompt = TPrompt::Open, .Content = FA, .FileState = Bound},
+    {.State = Bound, .Command = "mnuSave", .Written = "A.rom", .Content = FA, .FileState = Bound},
+    {.State = Bound, .Command = "mnuSaveAs", .Names = {"X.rom"}, .Written = "X.rom", .Content = FAE, .FileState = Bound, .Caption = "X.rom"},
+    {.State = Bound, .Command = "close", .Answers = {Yes}, .Prompt = TPrompt::Exit, .Written = "A.rom", .Content = FA, .FileState = Bound, .Open = false},
+    {.State = Bound, .Command = "close", .Answers = {No}, .Prompt = TPrompt::Exit, .Content = FA, .FileState = Bound, .Open = false},
+    {.State = Bound, .Command = "close", .Answers = {Cancel}, .Prompt = TPrompt::Exit, .Content = FA, .FileState = Bound},
 };
 
 void PrintTo(const TCase& row, std::ostream* out)
@@ -253,11 +243,11 @@ TEST_P(StateTableTest, PromptFileStateAndCaption)
 {
     const TCase& row = GetParam();
     WriteBytes(Path("B.rom"), DefaultProgram());
-    if (row.State == 1)
+    if (row.State == Loaded)
         ReachLoaded();
-    if (row.State == 2)
+    if (row.State == Bound)
         ReachBound();
-    const std::string nameBefore = row.State == 2 ? "A.rom" : BlankName;
+    const std::string nameBefore = row.State == Bound ? "A.rom" : BlankName;
     const std::string captionBefore = CaptionTail();
     QStringList filesAfter = Files();
 
@@ -277,16 +267,16 @@ TEST_P(StateTableTest, PromptFileStateAndCaption)
     } else {
         const TPromptBytes prompt = PromptBytes(row.Prompt);
         ASSERT_EQ(Script->Prompts.size(), 1u);
-        EXPECT_EQ(Cp(Script->Prompts[0]), prompt.Before + (prompt.ShowsName ? nameBefore : "") + prompt.After);
+        EXPECT_EQ(Cp1251Bytes(Script->Prompts[0]), prompt.Before + (prompt.ShowsName ? nameBefore : "") + prompt.After);
     }
 
     if (row.Written) {
-        EXPECT_EQ(ReadBytes(Path(row.Written)), ContentBytes(row.Content));
+        EXPECT_EQ(FileBytes(Path(row.Written)), ContentBytes(row.Content));
         if (!filesAfter.contains(row.Written))
             filesAfter.append(row.Written);
         filesAfter.sort();
-    } else if (row.State == 2) {
-        EXPECT_EQ(ReadBytes(Path("A.rom")), Overwritten);
+    } else if (row.State == Bound) {
+        EXPECT_EQ(FileBytes(Path("A.rom")), Overwritten);
     }
     EXPECT_EQ(Files(), filesAfter);
 
@@ -306,8 +296,8 @@ TEST_F(DocumentCommandsTest, OpenShowsTheProgramAndKeepsDecodeLinesAndLoaded)
     ReachLoaded();
     Step();
     QStringList decodeLines;
-    for (int i = 149; i <= 164; ++i)
-        decodeLines << Edit(i)->text();
+    for (int word = 0; word < 16; ++word)
+        decodeLines << Edit(TForm1::FirstDecodeEdit + word)->text();
     WriteBytes(Path("A.rom"), ProgramA());
     Script->Answers.push_back(TAnswer::No);
     Script->ChosenNames.push_back(Path("A.rom"));
@@ -319,8 +309,8 @@ TEST_F(DocumentCommandsTest, OpenShowsTheProgramAndKeepsDecodeLinesAndLoaded)
         EXPECT_EQ(Form->ProgEdits[i]->text(), TForm1::ByToStr(static_cast<Byte>(ProgramA()[i]))) << i;
     const std::string registers(reinterpret_cast<const char*>(&Form->Machine) + 128, sizeof(TMachineState) - 128);
     EXPECT_EQ(registers, std::string(sizeof(TMachineState) - 128, '\0'));
-    for (int i = 149; i <= 164; ++i)
-        EXPECT_EQ(Edit(i)->text(), decodeLines[i - 149]);
+    for (int word = 0; word < 16; ++word)
+        EXPECT_EQ(Edit(TForm1::FirstDecodeEdit + word)->text(), decodeLines[word]);
     EXPECT_TRUE(Form->Loaded);
 }
 
@@ -334,8 +324,10 @@ TEST_F(DocumentCommandsTest, FailedOpenChangesNothing)
     const TFailure failures[] = {
         {"Short.rom", "Read beyond end of file."},
         {"Missing.rom", "File not found."},
+        {"Pipe.rom", "File access denied."},  // a FIFO nobody writes into: refused, never waited on
     };
     WriteBytes(Path("Short.rom"), std::string(100, '\x01'));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("Pipe.rom")).constData(), 0666), 0);
     ReachLoaded();
     for (const TFailure& failure : failures) {
         SCOPED_TRACE(failure.Name);
@@ -356,7 +348,7 @@ TEST_F(DocumentCommandsTest, FailedOpenChangesNothing)
         for (int i = 0; i < 128; ++i)
             EXPECT_EQ(Form->ProgEdits[i]->text(), panels[i]) << i;
         EXPECT_EQ(Form->FileName, fileName);
-        EXPECT_EQ(Form->FileState, 1);
+        EXPECT_EQ(Form->FileState, TForm1::PanelsLoaded);
         EXPECT_EQ(Form->windowTitle(), caption);
     }
 }
@@ -372,22 +364,145 @@ TEST_F(DocumentCommandsTest, SaveAsOverAReadOnlyFileIsRefused)
     Trigger("mnuSaveAs");
 
     EXPECT_EQ(Script->Errors, std::vector<QString>{"File access denied."});
-    EXPECT_EQ(ReadBytes(Path("X.rom")), "old");
-    EXPECT_EQ(Form->FileState, 2);
+    EXPECT_EQ(FileBytes(Path("X.rom")), "old");
+    EXPECT_EQ(Form->FileState, TForm1::BoundToFile);
     EXPECT_EQ(Form->windowTitle(), caption);
 }
 
-// After New the document is named "Общий.rom": Save in state 1 writes it to the current folder.
-TEST_F(DocumentCommandsTest, SaveAfterNewWritesTheUntitledFileHere)
+// Save writes directly only to a name the user chose. After New it asks through Save as, which
+// proposes the new document's name; nothing is written into the current folder unasked.
+TEST_F(DocumentCommandsTest, SaveAfterNewAsksForTheName)
 {
     Trigger("mnuNew");
+    ReachLoaded();
+    Script->ChosenNames.push_back(std::nullopt);
+
+    Trigger("mnuSave");
+
+    ASSERT_EQ(Script->Opened.size(), 1u);
+    EXPECT_EQ(Cp1251Bytes(Script->Opened[0].FileName), UntitledName);
+    EXPECT_TRUE(Files().isEmpty());
+    EXPECT_EQ(Form->FileState, TForm1::PanelsLoaded);
+
+    Script->ChosenNames.push_back(Path("X.rom"));
+    Trigger("mnuSave");
+
+    EXPECT_EQ(FileBytes(Path("X.rom")), ContentBytes(TContent::Loaded));
+    EXPECT_EQ(Form->FileState, TForm1::BoundToFile);
+    EXPECT_EQ(CaptionTail(), "X.rom");
+}
+
+// The user's own choice of the name a new document gets is a name like any other.
+TEST_F(DocumentCommandsTest, OpenedFileNamedLikeANewDocumentIsSavedDirectly)
+{
+    const QString untitled = Folder.filePath(Cp1251(UntitledName));
+    WriteBytes(untitled, DefaultProgram());
+    Script->ChosenNames.push_back(untitled);
+    Trigger("mnuOpen");
     ReachLoaded();
 
     Trigger("mnuSave");
 
-    EXPECT_TRUE(Script->Opened.empty());
-    EXPECT_EQ(ReadBytes(QString::fromStdU16String(DecodeCp1251(UntitledName))), ContentBytes(TContent::Loaded));
-    EXPECT_EQ(Form->FileState, 1);
+    EXPECT_EQ(Script->Opened.size(), 1u);
+    EXPECT_EQ(FileBytes(untitled), ContentBytes(TContent::Loaded));
+}
+
+// Lowers the file-size limit for as long as it lives, so that a write past it fails (EFBIG).
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) : SavedHandler(std::signal(SIGXFSZ, SIG_IGN))
+    {
+        ::getrlimit(RLIMIT_FSIZE, &Saved);
+        rlimit limit = Saved;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &Saved);
+        std::signal(SIGXFSZ, SavedHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit Saved{};
+    void (*SavedHandler)(int);
+};
+
+// A Save as that fails changes nothing of the document: the name, the state and the caption
+// stay, so the next Save writes to the file the document was bound to, not to the failed name.
+TEST_F(DocumentCommandsTest, FailedSaveAsKeepsNameStateAndCaption)
+{
+    enum class TCause { BadField, MissingFolder, DiskFull };
+    struct TFailure {
+        TCause Cause;
+        const char* Name;
+        const char* Message;
+    };
+    const TFailure failures[] = {
+        {TCause::BadField, "X.rom", "'x' is not a valid integer value."},
+        {TCause::MissingFolder, "absent/X.rom", "Invalid filename."},
+        {TCause::DiskFull, "X.rom", "Disk full."},
+    };
+    ReachBound();
+    const QString fileName = Form->FileName;
+    const QString caption = Form->windowTitle();
+    for (const TFailure& failure : failures) {
+        SCOPED_TRACE(failure.Name);
+        const QString field = Edit(46)->text();
+        if (failure.Cause == TCause::BadField)
+            Type(Edit(46), "01x0");
+        Script->ChosenNames.push_back(Path(failure.Name));
+        Script->Errors.clear();
+        {
+            std::optional<TFileSizeLimit> limit;
+            if (failure.Cause == TCause::DiskFull)
+                limit.emplace(100);
+            Trigger("mnuSaveAs");
+        }
+        Type(Edit(46), field);
+
+        EXPECT_EQ(Script->Errors, std::vector<QString>{failure.Message});
+        EXPECT_EQ(Form->FileName, fileName);
+        EXPECT_EQ(Form->FileState, TForm1::BoundToFile);
+        EXPECT_EQ(Form->windowTitle(), caption);
+    }
+
+    Trigger("mnuSave");
+
+    EXPECT_EQ(FileBytes(Path("A.rom")), ProgramBytes(Form->Machine));
+    EXPECT_EQ(Files(), QStringList{"A.rom"});
+}
+
+// A save writes through a symbolic link into the file it names; the link stays.
+TEST_F(DocumentCommandsTest, SaveWritesThroughALink)
+{
+    WriteBytes(Path("real.rom"), DefaultProgram());
+    ASSERT_EQ(::symlink("real.rom", QFile::encodeName(Path("link.rom")).constData()), 0);
+    Script->ChosenNames.push_back(Path("link.rom"));
+    Trigger("mnuOpen");
+    ReachLoaded();
+
+    Trigger("mnuSave");
+
+    EXPECT_EQ(QFileInfo(Path("link.rom")).symLinkTarget(), Path("real.rom"));
+    EXPECT_EQ(FileBytes(Path("real.rom")), ContentBytes(TContent::Loaded));
+}
+
+// The caption shows a file's name as it is, also where Qt would read "[*]" as the place of its
+// modified marker.
+TEST_F(DocumentCommandsTest, CaptionShowsTheNameAsItIs)
+{
+    for (const char* name : {"a[*].rom", "[*][*]b.rom", "<b>c.rom"}) {
+        SCOPED_TRACE(name);
+        Script->ChosenNames.push_back(Path(name));
+
+        Trigger("mnuSaveAs");
+
+        ASSERT_NE(Form->windowHandle(), nullptr);
+        EXPECT_EQ(Form->windowHandle()->title(), Form->CaptionPrefix + QString::fromLatin1(name));
+    }
 }
 
 TEST_F(DocumentCommandsTest, DialogsStartInTheHomeFolder)
@@ -418,7 +533,7 @@ std::string DefaultReport()
         return bytes;
     };
     // "Редактор отчета еще не готов "
-    std::string report = entry(Hex("D0 E5 E4 E0 EA F2 EE F0 20 EE F2 F7 E5 F2 E0 20 E5 F9 E5 20 ED E5 20 E3 EE F2 EE E2 20") + "\r\n");
+    std::string report = entry(HexBytes("D0 E5 E4 E0 EA F2 EE F0 20 EE F2 F7 E5 F2 E0 20 E5 F9 E5 20 ED E5 20 E3 EE F2 EE E2 20") + "\r\n");  // "Редактор отчета еще не готов "
     for (int row = 0; row < 16; ++row)
         report += entry(std::string{char('0' + row / 10), char('0' + row % 10)} + " 00000000000001000111000100100000\r\n");
     return report + std::string(14 * 51, '\0');
@@ -431,11 +546,11 @@ TEST_F(DocumentCommandsTest, ReportOfTheDefaultProgram)
     Trigger("mnuReport");
 
     EXPECT_EQ(Script->Errors, std::vector<QString>{});
-    const std::string report = ReadBytes(Path("R.txt"));
+    const std::string report = FileBytes(Path("R.txt"));
     EXPECT_EQ(report.size(), 1581u);
     EXPECT_EQ(report, DefaultReport());
     EXPECT_EQ(Form->ReportName, Path("R.txt"));
-    EXPECT_EQ(Form->FileState, 0);
+    EXPECT_EQ(Form->FileState, TForm1::NothingToSave);
     EXPECT_FALSE(Form->Loaded);
 }
 

@@ -106,7 +106,7 @@ TEST_F(Panels, LoadTakesEveryFieldAndRefreshesTheDecodeLines)
     EXPECT_EQ(Form->Machine.RON[15], 6);
     EXPECT_EQ(Form->Machine.Flags, 15);
     for (int word = 0; word < 16; ++word)
-        EXPECT_EQ(Edit(149 + word)->text(),
+        EXPECT_EQ(Edit(TForm1::FirstDecodeEdit + word)->text(),
                   QString::fromStdU16String(DecodeCp1251(DecodeCommand(Form->Machine, word).View())));
     EXPECT_FALSE(Edit(149)->text().isEmpty());
 }
@@ -125,7 +125,7 @@ TEST_F(Panels, FailingFieldLeavesTheBytesBeforeItLoadedAndTheRestUnchanged)
     for (std::size_t i = 0; i < sizeof(TMachineState); ++i)
         EXPECT_EQ(loaded[i], i < 8 * 5 + 4 ? 15 : old[i]) << "byte " << i;
     for (int word = 0; word < 16; ++word)
-        EXPECT_TRUE(Edit(149 + word)->text().isEmpty());
+        EXPECT_TRUE(Edit(TForm1::FirstDecodeEdit + word)->text().isEmpty());
 }
 
 TEST_F(Panels, DigitsAboveOneAreShownBackAsTheLowFourBits)

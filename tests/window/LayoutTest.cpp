@@ -32,9 +32,9 @@ const TPlace NamedControls[] = {
     {"OVRStRegEdit", {604, 240, 24, 21}, "0"},    {"F3StRegEdit", {630, 240, 23, 21}, "0"},
     {"ZStRegEdit", {654, 240, 22, 21}, "0"},      {"StRegEdit", {739, 240, 38, 21}, "0000"},
     {"RQEdit", {2, 468, 38, 21}, "0000"},
-    {"Button5", {549, 291, 127, 25}, "\xC2\xFB\xEF\xEE\xEB\xED\xE8\xF2\xFC \xEA\xEE\xEC\xE0\xED\xE4\xFB"},
-    {"Button3", {549, 327, 127, 25}, "\xD1\xE1\xF0\xEE\xF1 \xF0\xE5\xE3\xE8\xF1\xF2\xF0. \xE8 \xF4\xEB\xE0\xE3."},
-    {"Button2", {549, 366, 121, 26}, "\xC7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC \xEA\xEE\xEC\xE0\xE4\xFB"},
+    {"Button5", {549, 291, 127, 25}, "\xC2\xFB\xEF\xEE\xEB\xED\xE8\xF2\xFC \xEA\xEE\xEC\xE0\xED\xE4\xFB"},  // "Выполнить команды"
+    {"Button3", {549, 327, 127, 25}, "\xD1\xE1\xF0\xEE\xF1 \xF0\xE5\xE3\xE8\xF1\xF2\xF0. \xE8 \xF4\xEB\xE0\xE3."},  // "Сброс регистр. и флаг."
+    {"Button2", {549, 366, 121, 26}, "\xC7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC \xEA\xEE\xEC\xE0\xE4\xFB"},  // "Загрузить комады"
     {"StringGrid1", {2, 504, 205, 156}, ""},      {"StringGrid2", {219, 504, 214, 156}, ""},
     {"StringGrid3", {447, 502, 217, 156}, ""},    {"StringGrid4", {677, 366, 102, 292}, ""},
 };
@@ -52,9 +52,9 @@ struct TLabelPlace {
     int Top;
 };
 const TLabelPlace Labels[] = {
-    {"\xCA\xF3\xE4\xE0", 301, -1},
-    {"\xCE\xF2\xEA\xF3\xE4\xE0", 350, -2},
-    {"F(\xC0\xCB\xD3)", 397, -1},
+    {"\xCA\xF3\xE4\xE0", 301, -1},  // "Куда"
+    {"\xCE\xF2\xEA\xF3\xE4\xE0", 350, -2},  // "Откуда"
+    {"F(\xC0\xCB\xD3)", 397, -1},  // "F(АЛУ)"
     {"AR", 229, 18},
     {"CA", 261, 17},
     {"M1 I (6-8)", 292, 17},
@@ -63,10 +63,10 @@ const TLabelPlace Labels[] = {
     {"A", 453, 16},
     {"B", 484, 16},
     {"D", 516, 16},
-    {"\xD0\xE0\xF1\xF8\xE8\xF4\xF0\xEE\xE2\xEA\xE0 \xEA\xEE\xEC\xE0\xED\xE4\xFB", 29, 15},
+    {"\xD0\xE0\xF1\xF8\xE8\xF4\xF0\xEE\xE2\xEA\xE0 \xEA\xEE\xEC\xE0\xED\xE4\xFB", 29, 15},  // "Расшифровка команды"
     {"PC", 554, 17},
     {"SP", 617, 19},
-    {"\xD1\xF2\xE5\xEA", 644, 19},
+    {"\xD1\xF2\xE5\xEA", 644, 19},  // "Стек"
     {"VU1Out", 553, 136},
     {"VS1Out", 601, 136},
     {"C4", 582, 198},
@@ -78,7 +78,7 @@ const TLabelPlace Labels[] = {
     {"Flags", 547, 222},
     {"StReg", 545, 245},
     {"PQ", 4, 445},
-    {"\xD0\xCE\xCD", 53, 445},
+    {"\xD0\xCE\xCD", 53, 445},  // "РОН"
     {"0", 208, 38},   {"1", 208, 63},   {"2", 208, 87},   {"3", 208, 112},
     {"4", 208, 142},  {"5", 208, 167},  {"6", 208, 191},  {"7", 208, 216},
     {"8", 208, 246},  {"9", 208, 271},  {"10", 204, 295}, {"11", 204, 320},
@@ -86,12 +86,12 @@ const TLabelPlace Labels[] = {
 };
 
 const std::string CaptionPrefix =
-    "\xDD\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xEC\xE8\xEA\xF0\xEE\xF2\xF0\xE5\xED\xE0\xE6\xE5\xF0\xE0 Ventrik    ";
+    "\xDD\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xEC\xE8\xEA\xF0\xEE\xF2\xF0\xE5\xED\xE0\xE6\xE5\xF0\xE0 Ventrik    ";  // "Эмулятор микротренажера Ventrik    "
 
 using TGrid = std::vector<std::vector<std::string>>;
 const TGrid GridTexts[4] = {
     {
-        {"I3-5", "\xD4\xF3\xED\xEA\xF6\xE8\xFF \xC0\xCB\xD3(F)", "C0=0", "C0=1"},
+        {"I3-5", "\xD4\xF3\xED\xEA\xF6\xE8\xFF \xC0\xCB\xD3(F)", "C0=0", "C0=1"},  // "Функция АЛУ(F)"
         {"000", " R + S + CO", "0000", "1000"},
         {"001", " S -- R --1 + CO", "0001", "1001"},
         {"010", " R -- S --1 + CO", "0010", "1010"},
@@ -102,9 +102,9 @@ const TGrid GridTexts[4] = {
         {"111", "/R/(+)/S", "0111", "1111"},
     },
     {
-        {"I0-2", "\xCE\xEF\xE5\xF0.R", "\xCE\xEF\xE5\xF0.S", "\xCC" "0=0", "\xCC" "0=1"},
-        {"000", "\xD0\xCE\xCD(\xC0)", "  PQ", "0000", "1000"},
-        {"001", "\xD0\xCE\xCD(\xC0)", "POH(B)", "0001", "1001"},
+        {"I0-2", "\xCE\xEF\xE5\xF0.R", "\xCE\xEF\xE5\xF0.S", "\xCC" "0=0", "\xCC" "0=1"},  // "Опер.R", "Опер.S", "М0=0", "М0=1"
+        {"000", "\xD0\xCE\xCD(\xC0)", "  PQ", "0000", "1000"},  // "РОН(А)"
+        {"001", "\xD0\xCE\xCD(\xC0)", "POH(B)", "0001", "1001"},  // "РОН(А)"
         {"010", "  0", "  PQ", "0010", "1010"},
         {"011", "  0", "POH(B)", "0011", "1011"},
         {"100", "  0", "POH(A)", "0100", "1100"},
@@ -113,9 +113,9 @@ const TGrid GridTexts[4] = {
         {"111", "  D", "   0", "0111", "1111"},
     },
     {
-        {"I6-8", "\xD2\xE8\xEF \xE7\xE0\xE3\xF0\xF3\xE7\xEA\xE8", "M1=0", "M1=1"},
+        {"I6-8", "\xD2\xE8\xEF \xE7\xE0\xE3\xF0\xF3\xE7\xEA\xE8", "M1=0", "M1=1"},  // "Тип загрузки"
         {"000", "  F-->PQ", "0000", "1000"},
-        {"001", "\xCD\xE5\xF2 \xE7\xE0\xE3\xF0\xF3\xE7\xEA\xE8", "0001", "1001"},
+        {"001", "\xCD\xE5\xF2 \xE7\xE0\xE3\xF0\xF3\xE7\xEA\xE8", "0001", "1001"},  // "Нет загрузки"
         {"010", " F-->POH(B)", "0010", "1010"},
         {"011", " F-->POH(B)", "0011", "1011"},
         {"100", "F/2-->POH(B),Q/2-->PQ", "0100", "1100"},
@@ -124,7 +124,7 @@ const TGrid GridTexts[4] = {
         {"111", "2F-->POH(B)", "0111", "1111"},
     },
     {
-        {"CA", "\xCF\xE5\xF0\xE5\xF5\xEE\xE4", "\xB9"},
+        {"CA", "\xCF\xE5\xF0\xE5\xF5\xEE\xE4", "\xB9"},  // "Переход", "№"
         {"0000", " Jnz", " 0"},
         {"0001", " Jmp", " 1"},
         {"0010", "Jnxt", " 2"},
@@ -144,8 +144,6 @@ const TGrid GridTexts[4] = {
     },
 };
 
-std::string Bytes(const QString& text) { return EncodeCp1251(text.toStdU16String()); }
-
 }  // namespace
 
 using Layout = WindowFixture;
@@ -155,7 +153,7 @@ TEST_F(Layout, WindowIsForm1WithAFixedClientArea)
     EXPECT_EQ(Form->objectName(), "Form1");
     EXPECT_EQ(Form->centralWidget()->minimumSize(), QSize(785, 665));
     EXPECT_EQ(Form->centralWidget()->maximumSize(), QSize(785, 665));
-    EXPECT_EQ(Bytes(Form->windowTitle()), CaptionPrefix + "     ");
+    EXPECT_EQ(Cp1251Bytes(Form->windowTitle()), CaptionPrefix + "     ");
 }
 
 TEST_F(Layout, NamedControlsStandAtTheirPlacesWithTheirTexts)
@@ -167,10 +165,10 @@ TEST_F(Layout, NamedControlsStandAtTheirPlacesWithTheirTexts)
         EXPECT_EQ(widget->parentWidget(), Form->centralWidget());
         EXPECT_EQ(widget->geometry(), place.Geometry);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            EXPECT_EQ(Bytes(edit->text()), place.Text);
+            EXPECT_EQ(Cp1251Bytes(edit->text()), place.Text);
         }
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            EXPECT_EQ(Bytes(button->text()), place.Text);
+            EXPECT_EQ(Cp1251Bytes(button->text()), place.Text);
         }
     }
 }
@@ -184,17 +182,17 @@ TEST_F(Layout, NumberedFieldsFollowTheirPanels)
             EXPECT_EQ(cell->geometry(), QRect(ProgColumns[byte].first, RowTops[word], ProgColumns[byte].second, 21));
             EXPECT_EQ(cell->text(), DefaultWord[byte]);
         }
-        QLineEdit* decode = Edit(149 + word);
+        QLineEdit* decode = Edit(TForm1::FirstDecodeEdit + word);
         EXPECT_EQ(decode->geometry(), QRect(2, RowTops[word], 202, 21));
         EXPECT_TRUE(decode->text().isEmpty());
     }
     for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(Edit(129 + slot)->geometry(), QRect(637, RowTops[slot], 38, 21));
-        EXPECT_EQ(Edit(129 + slot)->text(), "0000");
+        EXPECT_EQ(Edit(TForm1::FirstStackEdit + slot)->geometry(), QRect(637, RowTops[slot], 38, 21));
+        EXPECT_EQ(Edit(TForm1::FirstStackEdit + slot)->text(), "0000");
     }
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(Edit(133 + i)->geometry(), QRect(RONLefts[i], 468, 33, 21));
-        EXPECT_EQ(Edit(133 + i)->text(), "0000");
+        EXPECT_EQ(Edit(TForm1::FirstRONEdit + i)->geometry(), QRect(RONLefts[i], 468, 33, 21));
+        EXPECT_EQ(Edit(TForm1::FirstRONEdit + i)->text(), "0000");
     }
 }
 
@@ -205,7 +203,7 @@ TEST_F(Layout, LabelsStandAtTheirPlacesAndHeadingLettersAreLarger)
     for (const TLabelPlace& place : Labels) {
         SCOPED_TRACE(place.Text);
         const auto found = std::find_if(all.begin(), all.end(), [&](QLabel* label) {
-            return Bytes(label->text()) == place.Text && label->pos() == QPoint(place.Left, place.Top);
+            return Cp1251Bytes(label->text()) == place.Text && label->pos() == QPoint(place.Left, place.Top);
         });
         ASSERT_NE(found, all.end());
         const bool large = place.Text == "A" || place.Text == "B" || place.Text == "D";
@@ -221,23 +219,23 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
     QMenu* file = top[0]->menu();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->objectName(), "N1");
-    EXPECT_EQ(Bytes(file->title()), "\xD4\xE0\xE9\xEB");
+    EXPECT_EQ(Cp1251Bytes(file->title()), "\xD4\xE0\xE9\xEB");  // "Файл"
     const std::pair<const char*, std::string> items[] = {
-        {"mnuNew", "\xCD\xEE\xE2\xFB\xE9"},
-        {"mnuOpen", "\xCE\xF2\xEA\xF0\xFB\xF2\xFC"},
-        {"mnuSave", "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC"},
-        {"mnuSaveAs", "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xEA\xE0\xEA"},
-        {"mnuClose", "\xC2\xFB\xE9\xF2\xE8"},
+        {"mnuNew", "\xCD\xEE\xE2\xFB\xE9"},  // "Новый"
+        {"mnuOpen", "\xCE\xF2\xEA\xF0\xFB\xF2\xFC"},  // "Открыть"
+        {"mnuSave", "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC"},  // "Сохранить"
+        {"mnuSaveAs", "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xEA\xE0\xEA"},  // "Сохранить как"
+        {"mnuClose", "\xC2\xFB\xE9\xF2\xE8"},  // "Выйти"
         {"", ""},
     };
     const QList<QAction*> actions = file->actions();
     ASSERT_EQ(actions.size(), int(std::size(items)));
     for (int i = 0; i < actions.size(); ++i) {
         EXPECT_EQ(actions[i]->objectName(), items[i].first);
-        EXPECT_EQ(Bytes(actions[i]->text()), items[i].second);
+        EXPECT_EQ(Cp1251Bytes(actions[i]->text()), items[i].second);
     }
     EXPECT_EQ(top[1]->objectName(), "mnuReport");
-    EXPECT_EQ(Bytes(top[1]->text()), "\xCE\xF2\xF7\xE5\xF2");
+    EXPECT_EQ(Cp1251Bytes(top[1]->text()), "\xCE\xF2\xF7\xE5\xF2");  // "Отчет"
     EXPECT_EQ(top[1]->menu(), nullptr);
 }
 
@@ -274,10 +272,10 @@ TEST_F(Layout, GridsShowEveryCellWithoutScrollingAndRefuseTyping)
         ASSERT_EQ(grid->rowCount() + 1, int(texts.size()));
         ASSERT_EQ(grid->columnCount(), int(texts[0].size()));
         for (int c = 0; c < grid->columnCount(); ++c)
-            EXPECT_EQ(Bytes(grid->horizontalHeaderItem(c)->text()), texts[0][c]) << "heading " << c;
+            EXPECT_EQ(Cp1251Bytes(grid->horizontalHeaderItem(c)->text()), texts[0][c]) << "heading " << c;
         for (int r = 1; r < int(texts.size()); ++r)
             for (int c = 0; c < grid->columnCount(); ++c)
-                EXPECT_EQ(Bytes(grid->item(r - 1, c)->text()), texts[r][c]) << "row " << r << " column " << c;
+                EXPECT_EQ(Cp1251Bytes(grid->item(r - 1, c)->text()), texts[r][c]) << "row " << r << " column " << c;
 
         EXPECT_EQ(grid->horizontalHeader()->height(), 17);
         EXPECT_FALSE(grid->verticalHeader()->isVisible());
@@ -318,13 +316,13 @@ TEST_F(Layout, StartsWithNoColouredRow)
 
 TEST_F(Layout, FileDialogsAreConfigured)
 {
-    const std::string romFilter = "\xD4\xE0\xE9\xEB\xFB \xE4\xEB\xFF \xF1\xF2\xE5\xED\xE4\xE0 Ventrik|*.rom";
+    const std::string romFilter = "\xD4\xE0\xE9\xEB\xFB \xE4\xEB\xFF \xF1\xF2\xE5\xED\xE4\xE0 Ventrik|*.rom";  // "Файлы для стенда Ventrik|*.rom"
     EXPECT_EQ(Form->OpenDialog1.DefaultExt, "rom");
     EXPECT_EQ(Form->SaveDialog1.DefaultExt, "rom");
     EXPECT_EQ(Form->SaveDialog2.DefaultExt, "txt");
-    EXPECT_EQ(Bytes(Form->OpenDialog1.Filter), romFilter);
-    EXPECT_EQ(Bytes(Form->SaveDialog1.Filter), romFilter);
-    EXPECT_EQ(Bytes(Form->SaveDialog2.Filter), "\xD4\xE0\xE9\xEB\xFB \xE4\xEB\xFF \xEE\xF2\xF7\xE5\xF2\xE0-Ventrik|*.txt");
+    EXPECT_EQ(Cp1251Bytes(Form->OpenDialog1.Filter), romFilter);
+    EXPECT_EQ(Cp1251Bytes(Form->SaveDialog1.Filter), romFilter);
+    EXPECT_EQ(Cp1251Bytes(Form->SaveDialog2.Filter), "\xD4\xE0\xE9\xEB\xFB \xE4\xEB\xFF \xEE\xF2\xF7\xE5\xF2\xE0-Ventrik|*.txt");  // "Файлы для отчета-Ventrik|*.txt"
     EXPECT_EQ(Form->OpenDialog1.Kind, TFileDialog::TKind::Open);
     EXPECT_EQ(Form->SaveDialog2.Kind, TFileDialog::TKind::Save);
 }
@@ -342,6 +340,6 @@ TEST_F(Layout, CaptionShowsTheNamePartOfTheFileName)
     for (const auto& [fileName, shown] : cases) {
         Form->FileName = QString::fromLatin1(fileName);
         Form->SetCaption();
-        EXPECT_EQ(Bytes(Form->windowTitle()), CaptionPrefix + shown) << fileName;
+        EXPECT_EQ(Cp1251Bytes(Form->windowTitle()), CaptionPrefix + shown) << fileName;
     }
 }

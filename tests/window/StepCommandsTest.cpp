@@ -30,7 +30,7 @@ TEST_F(Stepping, FirstPressLoadsThePanelsAndStepsWordZero)
     EXPECT_EQ(Field("PCEdit")->text(), "0001");
     EXPECT_TRUE(Form->Loaded);
     EXPECT_EQ(Form->PrevPC, 0);
-    EXPECT_EQ(Form->FileState, 0);
+    EXPECT_EQ(Form->FileState, TForm1::NothingToSave);
     EXPECT_FALSE(Edit(149)->text().isEmpty());  // decode lines built by the load
     EXPECT_TRUE(Script->Errors.empty());
 }
@@ -60,7 +60,7 @@ TEST_F(Stepping, TypedPCTakenByLoadIsWhereTheNextStepStarts)
     Type(Field("PCEdit"), "0011");
     Load();
     EXPECT_EQ(Marked(), "gy..............");  // a load leaves the marker
-    EXPECT_EQ(Form->FileState, 1);
+    EXPECT_EQ(Form->FileState, TForm1::PanelsLoaded);
     Step();
     EXPECT_EQ(Marked(), "...gy...........");
     EXPECT_EQ(Field("PCEdit")->text(), "0100");
@@ -68,9 +68,9 @@ TEST_F(Stepping, TypedPCTakenByLoadIsWhereTheNextStepStarts)
 
 TEST_F(Stepping, LoadSetsFileStateOneAlsoForABoundFile)
 {
-    Form->FileState = 2;
+    Form->FileState = TForm1::BoundToFile;
     Load();
-    EXPECT_EQ(Form->FileState, 1);
+    EXPECT_EQ(Form->FileState, TForm1::PanelsLoaded);
     EXPECT_TRUE(Form->Loaded);
 }
 
@@ -98,7 +98,7 @@ TEST_F(Stepping, ResetClearsRegistersAndMarkerButKeepsStackAndProgramFields)
                              "C4StRegEdit", "OVRStRegEdit", "F3StRegEdit", "ZStRegEdit"})
         EXPECT_EQ(Field(name)->text(), "0") << name;
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(Edit(133 + i)->text(), "0000");
+        EXPECT_EQ(Edit(TForm1::FirstRONEdit + i)->text(), "0000");
     EXPECT_EQ(Marked(), "................");
     EXPECT_EQ(Edit(129)->text(), "0101");
     EXPECT_EQ(Cell(9, 2)->text(), "1100");
@@ -144,13 +144,13 @@ TEST_F(Stepping, BadFieldShowsTheErrorAtEveryPressUntilCorrected)
 
 TEST_F(Stepping, BadFieldInLoadLeavesLoadedAndFileStateAlone)
 {
-    Form->FileState = 2;
+    Form->FileState = TForm1::BoundToFile;
     Type(Field("StRegEdit"), "01");
     Load();
     ASSERT_EQ(Script->Errors.size(), 1u);
     EXPECT_EQ(Script->Errors[0], "'' is not a valid integer value.");
     EXPECT_FALSE(Form->Loaded);
-    EXPECT_EQ(Form->FileState, 2);
+    EXPECT_EQ(Form->FileState, TForm1::BoundToFile);
 }
 
 TEST_F(Stepping, ErrorQuotesATypedCyrillicLetterAsItIs)

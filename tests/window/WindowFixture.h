@@ -17,6 +17,9 @@
 // A text given as Windows-1251 bytes, as the program holds it.
 inline QString Cp1251(const std::string& bytes) { return QString::fromStdU16String(DecodeCp1251(bytes)); }
 
+// A text's Windows-1251 bytes, to compare with hex written in a test.
+inline std::string Cp1251Bytes(const QString& text) { return EncodeCp1251(text.toStdU16String()); }
+
 class WindowFixture : public testing::Test {
 protected:
     WindowFixture()
