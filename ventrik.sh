@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Ventrik on a Debian machine: installs the packages that are missing, builds, then
-#   ./ventrik.sh run    starts the emulator (builds the window alone, no test)
-#   ./ventrik.sh test   runs every test: the default build, the same tests again under
-#                       AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of
-#                       every fuzz target
+#   ./ventrik.sh run      starts the emulator (builds the window alone, no test)
+#   ./ventrik.sh test     runs every test: the default build, the same tests again under
+#                         AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of
+#                         every fuzz target
+#   ./ventrik.sh package  builds the Debian package, checks it with lintian and prints its
+#                         path as the last line
 # The builds are the CMake presets of CMakePresets.json.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,10 +16,18 @@ window_packages=(
     qt6-base-dev libgl-dev
     fonts-dejavu-core
 )
-# What the tests, the benchmarks and the fuzz targets need besides.
+# What the tests, the benchmarks and the fuzz targets need besides; the checks of the installed
+# tree validate the desktop entry, the metainfo, the MIME package and the manual pages.
 test_packages=(
     libgtest-dev googletest libbenchmark-dev
     clang
+    desktop-file-utils appstream libxml2-utils shared-mime-info man-db
+)
+# What building the package needs besides the window's: dpkg-shlibdeps finds the libraries the
+# binaries need (it asks file which files are binaries), lintian checks the result.
+package_packages=(
+    dpkg-dev file
+    lintian
 )
 
 install_missing() {
@@ -79,8 +89,19 @@ case "${1:-}" in
         ctest --preset sanitize -j "$(nproc)"
         fuzz_smoke
         ;;
+    package)
+        install_missing "${window_packages[@]}" "${package_packages[@]}"
+        cmake --preset package
+        cmake --build --preset package -j "$(nproc)"
+        rm -f build-package/ventrik_*.deb
+        cpack --preset package
+        deb=$(realpath build-package/ventrik_*.deb)
+        # Errors fail the package; warnings and notes are shown.
+        lintian "$deb"
+        echo "$deb"
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|package" >&2
         exit 2
         ;;
 esac

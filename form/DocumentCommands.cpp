@@ -128,13 +128,24 @@ void TForm1::mnuOpenClick()
     const std::optional<std::u16string> chosen = RunDialog(Dialogs, OpenDialog1, u"c:\\");
     if (!chosen)
         return;
+    OpenChosenFile(*chosen);
+}
+
+void TForm1::OpenChosenFile(const std::u16string& name)
+{
     // The name is taken only once the file was read: a failed read leaves the document as it was.
-    InitFromFile(*chosen);
-    FileName = *chosen;
+    InitFromFile(name);
+    FileName = name;
     NameChosen = true;
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
+}
+
+void TForm1::OpenGivenFile(const std::u16string& name)
+{
+    if (!name.empty())
+        Guarded([this, &name] { OpenChosenFile(name); });
 }
 
 void TForm1::mnuSaveClick()

@@ -70,6 +70,11 @@ public:
     // Document commands.
     void mnuNewClick();
     void mnuOpenClick();
+    // Open once the file is chosen: reads it, then takes its name.
+    void OpenChosenFile(const std::u16string& name);
+    // Opens a file named on the command line as Open opens the one its dialog chose, through
+    // Guarded, so an error shows in the error box. An empty name opens nothing.
+    void OpenGivenFile(const std::u16string& name);
     void mnuSaveClick();
     void mnuSaveAsClick();
     void mnuCloseClick();

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <iostream>
 
 #include "BenchWindow.h"
+#include "CommandLine.h"
 #include "QtModalDialogs.h"
 
 int main(int argc, char* argv[])
@@ -8,8 +10,16 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     // The application title; set as the name, not the display name, which Qt would append to the caption.
     QApplication::setApplicationName(QStringLiteral("Ventrik"));
+    // The desktop entry the window belongs to, for its icon in the desktop's task list.
+    QApplication::setDesktopFileName(QStringLiteral(VENTRIK_APP_ID));
+    const TStartArguments start = ParseStartArguments(QApplication::arguments());
+    if (!start.Error.isEmpty()) {
+        std::cerr << start.Error.toLocal8Bit().constData() << '\n';
+        return UsageStatus;
+    }
     QtModalDialogs dialogs;
     TBenchWindow Form1(dialogs);
     Form1.show();
+    Form1.Form.OpenGivenFile(start.FileName.toStdU16String());
     return application.exec();
 }
