@@ -13,12 +13,11 @@ namespace {
 
 // Where the file dialogs start: the given folder on Windows, the home folder elsewhere (the
 // root folder when HOME is unset).
-std::u16string StartFolder(std::u16string_view windowsFolder)
+std::u16string StartFolder([[maybe_unused]] std::u16string_view windowsFolder)
 {
 #ifdef _WIN32
     return std::u16string(windowsFolder);
 #else
-    (void)windowsFolder;
     const char* home = std::getenv("HOME");
     return home && *home ? Utf16(home) : u"/";
 #endif
