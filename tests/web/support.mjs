@@ -1,6 +1,7 @@
 // What the browser tests share: the built page served from this machine, headless Chromium,
 // a fresh page per test, and the program's texts written as Windows-1251 bytes.
 
+import { readFile } from 'node:fs/promises';
 import { after, before } from 'node:test';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -91,4 +92,27 @@ export function messageOf(page, id) {
 export async function fileMenu(page, item) {
     await page.click('#N1');
     await page.click(`#${item}`);
+}
+
+// The caption prefix, "Эмулятор микротренажера Ventrik" and four blanks.
+export const CaptionPrefix =
+    cp1251('DD EC F3 EB FF F2 EE F0 20 EC E8 EA F0 EE F2 F0 E5 ED E0 E6 E5 F0 E0 20 56 65 6E 74 72 69 6B') + ' '.repeat(4);
+
+// The bytes of a download that the action starts, with the name the page gave it.
+export async function downloadOf(page, action) {
+    const [download] = await Promise.all([page.waitForEvent('download'), action()]);
+    return { name: download.suggestedFilename(), bytes: await readFile(await download.path()) };
+}
+
+// Answers the shown save dialog of the download path with `name` (null: Cancel).
+export async function answerSaveDialog(page, id, name) {
+    const dialog = page.locator(`#${id}`);
+    await dialog.waitFor();
+    if (name === null) {
+        await dialog.getByRole('button', { name: 'Cancel' }).click();
+    } else {
+        await dialog.locator('input').fill(name);
+        await dialog.getByRole('button', { name: 'OK' }).click();
+    }
+    await dialog.waitFor({ state: 'hidden' });
 }
