@@ -80,10 +80,13 @@ function createGrid(place) {
     return grid;
 }
 
+// Each drop-down menu: its bar entry and its list of items.
+const dropDowns = [];
+
 function closeMenus() {
-    for (const top of menuBar.querySelectorAll('button.top[aria-haspopup]')) {
+    for (const { top, items } of dropDowns) {
         top.setAttribute('aria-expanded', 'false');
-        document.getElementById(top.getAttribute('aria-controls')).hidden = true;
+        items.hidden = true;
     }
 }
 
@@ -123,6 +126,7 @@ function createMenu(menus) {
                 items.append(entry);
             }
             holder.append(items);
+            dropDowns.push({ top, items });
             top.setAttribute('aria-haspopup', 'menu');
             top.setAttribute('aria-controls', items.id);
             top.setAttribute('aria-expanded', 'false');
