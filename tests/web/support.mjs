@@ -37,11 +37,14 @@ export function useBench() {
         await bench.browser?.close();
         bench.server?.close();
     });
-    // A started page; `address` is what follows the folder, for example "?download". Errors
-    // of the page's own script fail the test at its end.
-    bench.open = async (t, address = '', viewport = Viewport) => {
+    // A started page; `address` is what follows the folder, for example "?download"; `before`
+    // runs in the page ahead of its own script. Errors of the page's own script fail the test
+    // at its end.
+    bench.open = async (t, address = '', viewport = Viewport, before = null) => {
         const context = await bench.browser.newContext({ viewport, acceptDownloads: true });
         const page = await context.newPage();
+        if (before)
+            await page.addInitScript(before);
         const errors = [];
         page.on('pageerror', error => errors.push(error.message));
         t.after(async () => {

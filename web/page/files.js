@@ -40,8 +40,9 @@ export class Files {
         const extension = pattern.replace(/^\*/, '');
         if (kind === 'open')
             return this.open(extension);
+        const askInPage = () => askName(SaveDialogs[defaultExt] ?? SaveDialogs.rom, description, fileName);
         if (this.useDownloads)
-            return askName(SaveDialogs[defaultExt] ?? SaveDialogs.rom, description, fileName);
+            return askInPage();
         try {
             this.chosenHandle = await window.showSaveFilePicker({
                 suggestedName: namePart(fileName).trim() || undefined,
@@ -50,7 +51,9 @@ export class Files {
         } catch (error) {
             if (error.name === 'AbortError')
                 return null;
-            throw error;
+            // The browser refused its dialog (for one, too long after the user's last click):
+            // this save takes the download path.
+            return askInPage();
         }
         return this.chosenHandle.name;
     }
