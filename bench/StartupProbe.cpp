@@ -11,10 +11,9 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <memory>
 
+#include "BenchWindow.h"
 #include "QtModalDialogs.h"
-#include "TForm1.h"
 
 namespace {
 
@@ -49,6 +48,7 @@ int main(int argc, char* argv[])
         window.resize(793, 711);
         return ShowAndReport(window);
     }
-    TForm1 Form1(std::make_unique<QtModalDialogs>());
+    QtModalDialogs dialogs;
+    TBenchWindow Form1(dialogs);
     return ShowAndReport(Form1);
 }

@@ -6,10 +6,9 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include <memory>
 
+#include "BenchWindow.h"
 #include "QtModalDialogs.h"
-#include "TForm1.h"
 
 namespace {
 
@@ -29,7 +28,8 @@ protected:
 
 void StepClick(benchmark::State& bench)
 {
-    TForm1 form(std::make_unique<QtModalDialogs>());
+    QtModalDialogs dialogs;
+    TBenchWindow form(dialogs);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         bench.SkipWithError("the window was not exposed");

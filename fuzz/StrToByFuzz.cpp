@@ -14,14 +14,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     std::u16string units(size / 2, u'\0');
     std::memcpy(units.data(), data, units.size() * 2);
-    const QString text = QString::fromStdU16String(units);
     try {
-        const Byte value = TForm1::StrToBy(text);
-        if (text.size() < 4)
+        const Byte value = TForm1::StrToBy(units);
+        if (units.size() < 4)
             std::abort();
         int sum = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char16_t c = text[i].unicode();
+        for (std::size_t i = 0; i < 4; ++i) {
+            const char16_t c = units[i];
             if (c < u'0' || c > u'9')
                 std::abort();
             sum += (8 >> i) * (c - u'0');

@@ -19,9 +19,9 @@ QString QtFilter(const QString& filter)
 
 }  // namespace
 
-TAnswer QtModalDialogs::Confirm(const QString& text)
+TAnswer QtModalDialogs::Confirm(const std::u16string& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text,
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromStdU16String(text),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -36,23 +36,23 @@ TAnswer QtModalDialogs::Confirm(const QString& text)
 }
 
 // Starts in InitialDir as the document commands set it for the host.
-std::optional<QString> QtModalDialogs::Execute(const TFileDialog& dialog)
+std::optional<std::u16string> QtModalDialogs::Execute(const TFileDialog& dialog)
 {
-    QFileDialog box(Owner(), QString(), dialog.InitialDir, QtFilter(dialog.Filter));
+    QFileDialog box(Owner(), QString(), QString::fromStdU16String(dialog.InitialDir), QtFilter(QString::fromStdU16String(dialog.Filter)));
     const bool open = dialog.Kind == TFileDialog::TKind::Open;
     box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     // Like the classic dialogs: an open accepts a name that does not exist (the read then
     // reports it), and a save replaces an existing file without asking.
     box.setFileMode(QFileDialog::AnyFile);
     box.setOption(QFileDialog::DontConfirmOverwrite);
-    box.setDefaultSuffix(dialog.DefaultExt);
+    box.setDefaultSuffix(QString::fromStdU16String(dialog.DefaultExt));
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return std::nullopt;
-    return box.selectedFiles().constFirst();
+    return box.selectedFiles().constFirst().toStdU16String();
 }
 
-void QtModalDialogs::ShowError(const QString& message)
+void QtModalDialogs::ShowError(const std::u16string& message)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok, Owner());
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), QString::fromStdU16String(message), QMessageBox::Ok, Owner());
     box.exec();
 }

@@ -4,11 +4,9 @@
 
 #include "ModalDialogs.h"
 
-class QWidget;
-
 class QtModalDialogs : public IModalDialogs {
 public:
-    TAnswer Confirm(const QString& text) override;
-    std::optional<QString> Execute(const TFileDialog& dialog) override;
-    void ShowError(const QString& message) override;
+    TAnswer Confirm(const std::u16string& text) override;
+    std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
+    void ShowError(const std::u16string& message) override;
 };

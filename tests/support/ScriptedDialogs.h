@@ -1,5 +1,5 @@
 #pragma once
-// The modal interaction of the window, scripted for tests: records every error box, prompt and
+// The modal interaction of the form, scripted for tests: records every error box, prompt and
 // file dialog shown, and answers from queues the test fills beforehand. A prompt or dialog with
 // no scripted answer left fails the test and answers Cancel.
 
@@ -7,24 +7,26 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "Cp1251.h"
 #include "ModalDialogs.h"
 
 class ScriptedDialogs : public IModalDialogs {
 public:
-    std::deque<TAnswer> Answers;                     // answers to the coming prompts, in order
-    std::deque<std::optional<QString>> ChosenNames;  // results of the coming file dialogs; nullopt = Cancel
+    std::deque<TAnswer> Answers;                            // answers to the coming prompts, in order
+    std::deque<std::optional<std::u16string>> ChosenNames;  // results of the coming file dialogs; nullopt = Cancel
 
-    std::vector<QString> Prompts;      // texts of the prompts shown
-    std::vector<TFileDialog> Opened;   // settings of the file dialogs shown
-    std::vector<QString> Errors;       // messages of the error boxes shown
+    std::vector<std::u16string> Prompts;  // texts of the prompts shown
+    std::vector<TFileDialog> Opened;      // settings of the file dialogs shown
+    std::vector<std::u16string> Errors;   // messages of the error boxes shown
 
-    TAnswer Confirm(const QString& text) override
+    TAnswer Confirm(const std::u16string& text) override
     {
         Prompts.push_back(text);
         if (Answers.empty()) {
-            ADD_FAILURE() << "unscripted prompt: " << text.toStdString();
+            ADD_FAILURE() << "unscripted prompt: " << EncodeCp1251(text);
             return TAnswer::Cancel;
         }
         const TAnswer answer = Answers.front();
@@ -32,18 +34,18 @@ public:
         return answer;
     }
 
-    std::optional<QString> Execute(const TFileDialog& dialog) override
+    std::optional<std::u16string> Execute(const TFileDialog& dialog) override
     {
         Opened.push_back(dialog);
         if (ChosenNames.empty()) {
-            ADD_FAILURE() << "unscripted file dialog: " << dialog.Filter.toStdString();
+            ADD_FAILURE() << "unscripted file dialog: " << EncodeCp1251(dialog.Filter);
             return std::nullopt;
         }
-        std::optional<QString> name;
+        std::optional<std::u16string> name;
         name.swap(ChosenNames.front());
         ChosenNames.pop_front();
         return name;
     }
 
-    void ShowError(const QString& message) override { Errors.push_back(message); }
+    void ShowError(const std::u16string& message) override { Errors.push_back(message); }
 };

@@ -1,5 +1,5 @@
-// The window as it stands after start-up: every control at its place with its text, the menu,
-// the tab order, the reference grids and the first state of the panels.
+// The window as it stands after start-up: every control made from the layout table at its place
+// with its text, the menu, the tab order, the reference grids and the first state of the panels.
 
 #include <QApplication>
 #include <QFontInfo>
@@ -88,8 +88,8 @@ const TLabelPlace Labels[] = {
 const std::string CaptionPrefix =
     "\xDD\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xEC\xE8\xEA\xF0\xEE\xF2\xF0\xE5\xED\xE0\xE6\xE5\xF0\xE0 Ventrik    ";  // "Эмулятор микротренажера Ventrik    "
 
-using TGrid = std::vector<std::vector<std::string>>;
-const TGrid GridTexts[4] = {
+using TGridTexts = std::vector<std::vector<std::string>>;
+const TGridTexts GridTexts[4] = {
     {
         {"I3-5", "\xD4\xF3\xED\xEA\xF6\xE8\xFF \xC0\xCB\xD3(F)", "C0=0", "C0=1"},  // "Функция АЛУ(F)"
         {"000", " R + S + CO", "0000", "1000"},
@@ -150,19 +150,19 @@ using Layout = WindowFixture;
 
 TEST_F(Layout, WindowIsForm1WithAFixedClientArea)
 {
-    EXPECT_EQ(Form->objectName(), "Form1");
-    EXPECT_EQ(Form->centralWidget()->minimumSize(), QSize(785, 665));
-    EXPECT_EQ(Form->centralWidget()->maximumSize(), QSize(785, 665));
-    EXPECT_EQ(Cp1251Bytes(Form->windowTitle()), CaptionPrefix + "     ");
+    EXPECT_EQ(Window->objectName(), "Form1");
+    EXPECT_EQ(Window->centralWidget()->minimumSize(), QSize(785, 665));
+    EXPECT_EQ(Window->centralWidget()->maximumSize(), QSize(785, 665));
+    EXPECT_EQ(Cp1251Bytes(Window->windowTitle()), CaptionPrefix + "     ");
 }
 
 TEST_F(Layout, NamedControlsStandAtTheirPlacesWithTheirTexts)
 {
     for (const TPlace& place : NamedControls) {
         SCOPED_TRACE(place.Name);
-        auto* widget = Form->findChild<QWidget*>(QString::fromLatin1(place.Name));
+        auto* widget = Window->findChild<QWidget*>(QString::fromLatin1(place.Name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget(), Form->centralWidget());
+        EXPECT_EQ(widget->parentWidget(), Window->centralWidget());
         EXPECT_EQ(widget->geometry(), place.Geometry);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(Cp1251Bytes(edit->text()), place.Text);
@@ -182,23 +182,23 @@ TEST_F(Layout, NumberedFieldsFollowTheirPanels)
             EXPECT_EQ(cell->geometry(), QRect(ProgColumns[byte].first, RowTops[word], ProgColumns[byte].second, 21));
             EXPECT_EQ(cell->text(), DefaultWord[byte]);
         }
-        QLineEdit* decode = Edit(TForm1::FirstDecodeEdit + word);
+        QLineEdit* decode = Edit(FirstDecodeEdit + word);
         EXPECT_EQ(decode->geometry(), QRect(2, RowTops[word], 202, 21));
         EXPECT_TRUE(decode->text().isEmpty());
     }
     for (int slot = 0; slot < 4; ++slot) {
-        EXPECT_EQ(Edit(TForm1::FirstStackEdit + slot)->geometry(), QRect(637, RowTops[slot], 38, 21));
-        EXPECT_EQ(Edit(TForm1::FirstStackEdit + slot)->text(), "0000");
+        EXPECT_EQ(Edit(FirstStackEdit + slot)->geometry(), QRect(637, RowTops[slot], 38, 21));
+        EXPECT_EQ(Edit(FirstStackEdit + slot)->text(), "0000");
     }
     for (int i = 0; i < 16; ++i) {
-        EXPECT_EQ(Edit(TForm1::FirstRONEdit + i)->geometry(), QRect(RONLefts[i], 468, 33, 21));
-        EXPECT_EQ(Edit(TForm1::FirstRONEdit + i)->text(), "0000");
+        EXPECT_EQ(Edit(FirstRONEdit + i)->geometry(), QRect(RONLefts[i], 468, 33, 21));
+        EXPECT_EQ(Edit(FirstRONEdit + i)->text(), "0000");
     }
 }
 
 TEST_F(Layout, LabelsStandAtTheirPlacesAndHeadingLettersAreLarger)
 {
-    const QList<QLabel*> all = Form->centralWidget()->findChildren<QLabel*>();
+    const QList<QLabel*> all = Window->centralWidget()->findChildren<QLabel*>();
     EXPECT_EQ(all.size(), int(std::size(Labels)));
     for (const TLabelPlace& place : Labels) {
         SCOPED_TRACE(place.Text);
@@ -214,7 +214,7 @@ TEST_F(Layout, LabelsStandAtTheirPlacesAndHeadingLettersAreLarger)
 
 TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
 {
-    const QList<QAction*> top = Form->menuBar()->actions();
+    const QList<QAction*> top = Window->menuBar()->actions();
     ASSERT_EQ(top.size(), 2);
     QMenu* file = top[0]->menu();
     ASSERT_NE(file, nullptr);
@@ -266,9 +266,9 @@ TEST_F(Layout, GridsShowEveryCellWithoutScrollingAndRefuseTyping)
 {
     for (int g = 0; g < 4; ++g) {
         SCOPED_TRACE(g + 1);
-        auto* grid = Form->findChild<QTableWidget*>(QStringLiteral("StringGrid%1").arg(g + 1));
+        auto* grid = Window->findChild<QTableWidget*>(QStringLiteral("StringGrid%1").arg(g + 1));
         ASSERT_NE(grid, nullptr);
-        const TGrid& texts = GridTexts[g];
+        const TGridTexts& texts = GridTexts[g];
         ASSERT_EQ(grid->rowCount() + 1, int(texts.size()));
         ASSERT_EQ(grid->columnCount(), int(texts[0].size()));
         for (int c = 0; c < grid->columnCount(); ++c)
@@ -300,7 +300,7 @@ TEST_F(Layout, ColumnWidthsAreTheGivenOnesPlusTheGridLine)
 {
     const std::vector<int> widths[4] = {{26, 104, 36, 32}, {26, 56, 56, 36, 32}, {26, 116, 36, 32}, {30, 46, 20}};
     for (int g = 0; g < 4; ++g) {
-        auto* grid = Form->findChild<QTableWidget*>(QStringLiteral("StringGrid%1").arg(g + 1));
+        auto* grid = Window->findChild<QTableWidget*>(QStringLiteral("StringGrid%1").arg(g + 1));
         for (int c = 0; c < int(widths[g].size()); ++c)
             EXPECT_EQ(grid->columnWidth(c), widths[g][c] + 1) << "grid " << g + 1 << " column " << c;
     }
@@ -312,34 +312,4 @@ TEST_F(Layout, StartsWithNoColouredRow)
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
             ASSERT_EQ(RowColour(word, byte), plain) << word << " " << byte;
-}
-
-TEST_F(Layout, FileDialogsAreConfigured)
-{
-    const std::string romFilter = "\xD4\xE0\xE9\xEB\xFB \xE4\xEB\xFF \xF1\xF2\xE5\xED\xE4\xE0 Ventrik|*.rom";  // "Файлы для стенда Ventrik|*.rom"
-    EXPECT_EQ(Form->OpenDialog1.DefaultExt, "rom");
-    EXPECT_EQ(Form->SaveDialog1.DefaultExt, "rom");
-    EXPECT_EQ(Form->SaveDialog2.DefaultExt, "txt");
-    EXPECT_EQ(Cp1251Bytes(Form->OpenDialog1.Filter), romFilter);
-    EXPECT_EQ(Cp1251Bytes(Form->SaveDialog1.Filter), romFilter);
-    EXPECT_EQ(Cp1251Bytes(Form->SaveDialog2.Filter), "\xD4\xE0\xE9\xEB\xFB \xE4\xEB\xFF \xEE\xF2\xF7\xE5\xF2\xE0-Ventrik|*.txt");  // "Файлы для отчета-Ventrik|*.txt"
-    EXPECT_EQ(Form->OpenDialog1.Kind, TFileDialog::TKind::Open);
-    EXPECT_EQ(Form->SaveDialog2.Kind, TFileDialog::TKind::Save);
-}
-
-TEST_F(Layout, CaptionShowsTheNamePartOfTheFileName)
-{
-    const std::pair<const char*, const char*> cases[] = {
-        {"C:\\work\\test.rom", "test.rom"},
-        {"c:prog.rom", "prog.rom"},
-        {"/home/user/lab/p1.rom", "p1.rom"},
-        {"plain.rom", "plain.rom"},
-        {"a/b\\c:d.rom", "d.rom"},
-        {"dir\\", ""},
-    };
-    for (const auto& [fileName, shown] : cases) {
-        Form->FileName = QString::fromLatin1(fileName);
-        Form->SetCaption();
-        EXPECT_EQ(Cp1251Bytes(Form->windowTitle()), CaptionPrefix + shown) << fileName;
-    }
 }

@@ -10,35 +10,27 @@
 #include <memory>
 #include <string>
 
+#include "BenchWindow.h"
 #include "Cp1251.h"
+#include "Layout.h"
 #include "ScriptedDialogs.h"
-#include "TForm1.h"
-
-// A text given as Windows-1251 bytes, as the program holds it.
-inline QString Cp1251(const std::string& bytes) { return QString::fromStdU16String(DecodeCp1251(bytes)); }
 
 // A text's Windows-1251 bytes, to compare with hex written in a test.
 inline std::string Cp1251Bytes(const QString& text) { return EncodeCp1251(text.toStdU16String()); }
 
 class WindowFixture : public testing::Test {
 protected:
-    WindowFixture()
-    {
-        auto dialogs = std::make_unique<ScriptedDialogs>();
-        Script = dialogs.get();
-        Form = std::make_unique<TForm1>(std::move(dialogs));
-        Form->show();
-    }
+    WindowFixture() { Window->show(); }
 
     QLineEdit* Field(const QString& name) const
     {
-        auto* field = Form->findChild<QLineEdit*>(name);
+        auto* field = Window->findChild<QLineEdit*>(name);
         EXPECT_NE(field, nullptr) << name.toStdString();
         return field;
     }
     QLineEdit* Edit(int number) const { return Field(QStringLiteral("Edit%1").arg(number)); }
     // The program cell of word r, byte c.
-    QLineEdit* Cell(int word, int byte) const { return Edit(8 * word + byte + 1); }
+    QLineEdit* Cell(int word, int byte) const { return Edit(ProgramEdit(word, byte)); }
 
     // Replaces a field's text as a user does: select everything, then type one key per character
     // (QTest::keyClicks takes only ASCII).
@@ -53,19 +45,13 @@ protected:
 
     void Click(const char* button) const
     {
-        auto* widget = Form->findChild<QPushButton*>(QString::fromLatin1(button));
+        auto* widget = Window->findChild<QPushButton*>(QString::fromLatin1(button));
         ASSERT_NE(widget, nullptr) << button;
         QTest::mouseClick(widget, Qt::LeftButton);
     }
-    void Step() const { Click("Button5"); }
-    void Reset() const { Click("Button3"); }
-    void Load() const { Click("Button2"); }
 
     QColor RowColour(int word, int byte = 0) const { return Cell(word, byte)->palette().color(QPalette::Base); }
 
-    ScriptedDialogs* Script = nullptr;
-    std::unique_ptr<TForm1> Form;
+    ScriptedDialogs Script;
+    std::unique_ptr<TBenchWindow> Window = std::make_unique<TBenchWindow>(Script);
 };
-
-inline const QColor LightGreen(192, 220, 192);
-inline const QColor Yellow(255, 255, 0);

@@ -1,17 +1,21 @@
-// The document commands driven through the window's menu, with scripted answers and dialogs,
-// on real files in a temporary folder.
+// The document commands driven through the form's menu entries, with scripted answers and
+// dialogs, on real files in a private temporary folder that is the current folder.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
-#include <QAction>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "FormFixture.h"
+#include "HostText.h"
 #include "TestBytes.h"
-#include "WindowFixture.h"
+#include "TestFolder.h"
 
 namespace {
 
@@ -57,17 +61,17 @@ TPromptBytes PromptBytes(TPrompt prompt)
     return {};
 }
 
-std::string FileBytes(const QString& path)
+std::string FileBytes(const std::string& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
+    std::ifstream file(path, std::ios::binary);
+    return file ? std::string(std::istreambuf_iterator<char>(file), {}) : std::string("<missing>");
 }
 
-void WriteBytes(const QString& path, const std::string& bytes)
+void WriteBytes(const std::string& path, const std::string& bytes)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(file.good()) << path;
 }
 
 std::string DefaultProgram()
@@ -108,57 +112,56 @@ std::string ContentBytes(TContent content)
 // What A.rom holds once state 2 is reached: any write to it shows.
 const std::string Overwritten(128, '\xEE');
 
-// A bench window whose current folder is a fresh temporary folder.
-class DocumentCommandsTest : public WindowFixture {
+// A bench form whose current folder is a fresh temporary folder.
+class DocumentCommandsTest : public FormFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Folder.isValid());
-        QDir::setCurrent(Folder.path());
-    }
+    void SetUp() override { ASSERT_EQ(chdir(Folder.Path("").c_str()), 0); }
 
-    void TearDown() override { QDir::setCurrent(PreviousFolder); }
+    void TearDown() override { std::filesystem::current_path(PreviousFolder); }
 
-    QString Path(const char* name) const { return Folder.filePath(QString::fromUtf8(name)); }
-
-    void Trigger(const char* action)
-    {
-        QAction* item = Form->findChild<QAction*>(QString::fromLatin1(action));
-        ASSERT_NE(item, nullptr) << action;
-        item->trigger();
-    }
+    std::string Path(const std::string& name) const { return Folder.Path(name); }
+    // The name a file dialog hands over for the file `name` of the folder.
+    std::u16string Chosen(const std::string& name) const { return Utf16(Path(name)); }
 
     // State 1: a typed program taken into the machine, no name chosen yet.
     void ReachLoaded()
     {
-        Type(Cell(0, 0), "0101");
+        Type(Cell(0, 0), u"0101");
         Load();
-        ASSERT_EQ(Form->FileState, TForm1::PanelsLoaded);
+        ASSERT_EQ(Form.FileState, TForm1::PanelsLoaded);
     }
 
     // State 2: A.rom opened, word 0's D typed but not loaded, and A.rom overwritten on disk.
     void ReachBound()
     {
         WriteBytes(Path("A.rom"), ProgramA());
-        Script->ChosenNames.push_back(Path("A.rom"));
-        Trigger("mnuOpen");
-        ASSERT_EQ(Form->FileState, TForm1::BoundToFile);
-        Type(Cell(0, 0), "1111");
+        Script.ChosenNames.push_back(Chosen("A.rom"));
+        Click("mnuOpen");
+        ASSERT_EQ(Form.FileState, TForm1::BoundToFile);
+        Type(Cell(0, 0), u"1111");
         WriteBytes(Path("A.rom"), Overwritten);
     }
 
     std::string CaptionTail() const
     {
-        const std::string caption = Cp1251Bytes(Form->windowTitle());
-        const std::string prefix = Cp1251Bytes(Form->CaptionPrefix);
+        const std::string caption = EncodeCp1251(View.Caption);
+        const std::string prefix = EncodeCp1251(Form.CaptionPrefix);
         EXPECT_EQ(caption.substr(0, prefix.size()), prefix);
         return caption.substr(std::min(prefix.size(), caption.size()));
     }
 
-    QStringList Files() const { return QDir(Folder.path()).entryList(QDir::Files, QDir::Name); }
+    // The names of the files in the folder, sorted.
+    std::vector<std::string> Files() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(Path("")))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 
-    QTemporaryDir Folder;
-    const QString PreviousFolder = QDir::currentPath();
+    TTestFolder Folder;
+    const std::filesystem::path PreviousFolder = std::filesystem::current_path();
 };
 
 // One command in one state with one answer: the prompt, the file written, the state after.
@@ -243,43 +246,43 @@ TEST_P(StateTableTest, PromptFileStateAndCaption)
         ReachBound();
     const std::string nameBefore = row.State == Bound ? "A.rom" : BlankName;
     const std::string captionBefore = CaptionTail();
-    QStringList filesAfter = Files();
+    std::vector<std::string> filesAfter = Files();
 
     for (TAnswer answer : row.Answers)
-        Script->Answers.push_back(answer);
+        Script.Answers.push_back(answer);
     for (const char* name : row.Names)
-        Script->ChosenNames.push_back(name ? std::optional<QString>(Path(name)) : std::nullopt);
+        Script.ChosenNames.push_back(name ? std::optional<std::u16string>(Chosen(name)) : std::nullopt);
     if (std::strcmp(row.Command, "close") == 0)
-        Form->close();
+        View.RequestClose();
     else
-        Trigger(row.Command);
+        Click(row.Command);
 
-    EXPECT_EQ(Script->Errors, std::vector<QString>{});
-    EXPECT_TRUE(Script->Answers.empty() && Script->ChosenNames.empty()) << "a prompt or dialog was not shown";
+    EXPECT_EQ(Script.Errors, std::vector<std::u16string>{});
+    EXPECT_TRUE(Script.Answers.empty() && Script.ChosenNames.empty()) << "a prompt or dialog was not shown";
     if (row.Prompt == TPrompt::None) {
-        EXPECT_TRUE(Script->Prompts.empty());
+        EXPECT_TRUE(Script.Prompts.empty());
     } else {
         const TPromptBytes prompt = PromptBytes(row.Prompt);
-        ASSERT_EQ(Script->Prompts.size(), 1u);
-        EXPECT_EQ(Cp1251Bytes(Script->Prompts[0]), prompt.Before + (prompt.ShowsName ? nameBefore : "") + prompt.After);
+        ASSERT_EQ(Script.Prompts.size(), 1u);
+        EXPECT_EQ(EncodeCp1251(Script.Prompts[0]), prompt.Before + (prompt.ShowsName ? nameBefore : "") + prompt.After);
     }
 
     if (row.Written) {
         EXPECT_EQ(FileBytes(Path(row.Written)), ContentBytes(row.Content));
-        if (!filesAfter.contains(row.Written))
-            filesAfter.append(row.Written);
-        filesAfter.sort();
+        if (std::find(filesAfter.begin(), filesAfter.end(), row.Written) == filesAfter.end())
+            filesAfter.push_back(row.Written);
+        std::sort(filesAfter.begin(), filesAfter.end());
     } else if (row.State == Bound) {
         EXPECT_EQ(FileBytes(Path("A.rom")), Overwritten);
     }
     EXPECT_EQ(Files(), filesAfter);
 
-    EXPECT_EQ(Form->FileState, row.FileState);
+    EXPECT_EQ(Form.FileState, row.FileState);
     const std::string caption = !row.Caption ? captionBefore : row.Caption == Untitled ? UntitledName : row.Caption;
     EXPECT_EQ(CaptionTail(), caption);
-    EXPECT_EQ(Form->isVisible(), row.Open);
+    EXPECT_EQ(View.Open, row.Open);
     if (row.Caption == Untitled) {
-        EXPECT_EQ(ProgramBytes(Form->Machine), DefaultProgram());
+        EXPECT_EQ(ProgramBytes(Form.Machine), DefaultProgram());
     }
 }
 
@@ -289,23 +292,23 @@ TEST_F(DocumentCommandsTest, OpenShowsTheProgramAndKeepsDecodeLinesAndLoaded)
 {
     ReachLoaded();
     Step();
-    QStringList decodeLines;
+    std::vector<std::u16string> decodeLines;
     for (int word = 0; word < 16; ++word)
-        decodeLines << Edit(TForm1::FirstDecodeEdit + word)->text();
+        decodeLines.push_back(Text(Edit(FirstDecodeEdit + word)));
     WriteBytes(Path("A.rom"), ProgramA());
-    Script->Answers.push_back(TAnswer::No);
-    Script->ChosenNames.push_back(Path("A.rom"));
+    Script.Answers.push_back(TAnswer::No);
+    Script.ChosenNames.push_back(Chosen("A.rom"));
 
-    Trigger("mnuOpen");
+    Click("mnuOpen");
 
-    EXPECT_EQ(ProgramBytes(Form->Machine), ProgramA());
+    EXPECT_EQ(ProgramBytes(Form.Machine), ProgramA());
     for (int i = 0; i < 128; ++i)
-        EXPECT_EQ(Form->ProgEdits[i]->text(), TForm1::ByToStr(static_cast<Byte>(ProgramA()[i]))) << i;
-    const std::string registers(reinterpret_cast<const char*>(&Form->Machine) + 128, sizeof(TMachineState) - 128);
+        EXPECT_EQ(Text(Form.ProgEdits[i]), TForm1::ByToStr(static_cast<Byte>(ProgramA()[i]))) << i;
+    const std::string registers(reinterpret_cast<const char*>(&Form.Machine) + 128, sizeof(TMachineState) - 128);
     EXPECT_EQ(registers, std::string(sizeof(TMachineState) - 128, '\0'));
     for (int word = 0; word < 16; ++word)
-        EXPECT_EQ(Edit(TForm1::FirstDecodeEdit + word)->text(), decodeLines[word]);
-    EXPECT_TRUE(Form->Loaded);
+        EXPECT_EQ(Text(Edit(FirstDecodeEdit + word)), decodeLines[word]);
+    EXPECT_TRUE(Form.Loaded);
 }
 
 // A failed read shows the error and leaves machine, panels, name, state and caption as they were.
@@ -313,35 +316,32 @@ TEST_F(DocumentCommandsTest, FailedOpenChangesNothing)
 {
     struct TFailure {
         const char* Name;
-        const char* Message;
+        std::u16string Message;
     };
     const TFailure failures[] = {
-        {"Short.rom", "Read beyond end of file."},
-        {"Missing.rom", "File not found."},
+        {"Short.rom", u"Read beyond end of file."},
+        {"Missing.rom", u"File not found."},
     };
     WriteBytes(Path("Short.rom"), std::string(100, '\x01'));
     ReachLoaded();
     for (const TFailure& failure : failures) {
         SCOPED_TRACE(failure.Name);
-        const TMachineState machine = Form->Machine;
-        QStringList panels;
-        for (QLineEdit* edit : Form->ProgEdits)
-            panels << edit->text();
-        const QString fileName = Form->FileName;
-        const QString caption = Form->windowTitle();
-        Script->Answers.push_back(TAnswer::No);
-        Script->ChosenNames.push_back(Path(failure.Name));
-        Script->Errors.clear();
+        const TMachineState machine = Form.Machine;
+        const std::map<std::string, std::u16string, std::less<>> fields = View.Fields;
+        const std::u16string fileName = Form.FileName;
+        const std::u16string caption = View.Caption;
+        Script.Answers.push_back(TAnswer::No);
+        Script.ChosenNames.push_back(Chosen(failure.Name));
+        Script.Errors.clear();
 
-        Trigger("mnuOpen");
+        Click("mnuOpen");
 
-        EXPECT_EQ(Script->Errors, std::vector<QString>{failure.Message});
-        EXPECT_EQ(std::memcmp(&machine, &Form->Machine, sizeof machine), 0);
-        for (int i = 0; i < 128; ++i)
-            EXPECT_EQ(Form->ProgEdits[i]->text(), panels[i]) << i;
-        EXPECT_EQ(Form->FileName, fileName);
-        EXPECT_EQ(Form->FileState, TForm1::PanelsLoaded);
-        EXPECT_EQ(Form->windowTitle(), caption);
+        EXPECT_EQ(Script.Errors, std::vector<std::u16string>{failure.Message});
+        EXPECT_EQ(std::memcmp(&machine, &Form.Machine, sizeof machine), 0);
+        EXPECT_EQ(View.Fields, fields);
+        EXPECT_EQ(Form.FileName, fileName);
+        EXPECT_EQ(Form.FileState, TForm1::PanelsLoaded);
+        EXPECT_EQ(View.Caption, caption);
     }
 }
 
@@ -349,46 +349,52 @@ TEST_F(DocumentCommandsTest, SaveAsOverAReadOnlyFileIsRefused)
 {
     ReachBound();
     WriteBytes(Path("X.rom"), "old");
-    ASSERT_EQ(chmod(QFile::encodeName(Path("X.rom")).constData(), 0444), 0);
-    const QString caption = Form->windowTitle();
-    Script->ChosenNames.push_back(Path("X.rom"));
+    ASSERT_EQ(chmod(Path("X.rom").c_str(), 0444), 0);
+    const std::u16string caption = View.Caption;
+    Script.ChosenNames.push_back(Chosen("X.rom"));
 
-    Trigger("mnuSaveAs");
+    Click("mnuSaveAs");
 
-    EXPECT_EQ(Script->Errors, std::vector<QString>{"File access denied."});
+    EXPECT_EQ(Script.Errors, std::vector<std::u16string>{u"File access denied."});
     EXPECT_EQ(FileBytes(Path("X.rom")), "old");
-    EXPECT_EQ(Form->FileState, TForm1::BoundToFile);
-    EXPECT_EQ(Form->windowTitle(), caption);
+    EXPECT_EQ(Form.FileState, TForm1::BoundToFile);
+    EXPECT_EQ(View.Caption, caption);
 }
 
 // After New the document is named "Общий.rom": Save in state 1 writes it to the current folder.
 TEST_F(DocumentCommandsTest, SaveAfterNewWritesTheUntitledFileHere)
 {
-    Trigger("mnuNew");
+    Click("mnuNew");
     ReachLoaded();
 
-    Trigger("mnuSave");
+    Click("mnuSave");
 
-    EXPECT_TRUE(Script->Opened.empty());
-    EXPECT_EQ(FileBytes(QString::fromStdU16String(DecodeCp1251(UntitledName))), ContentBytes(TContent::Loaded));
-    EXPECT_EQ(Form->FileState, TForm1::PanelsLoaded);
+    EXPECT_TRUE(Script.Opened.empty());
+    EXPECT_EQ(FileBytes(Path(Utf8(DecodeCp1251(UntitledName)))), ContentBytes(TContent::Loaded));
+    EXPECT_EQ(Form.FileState, TForm1::PanelsLoaded);
 }
 
+// Off Windows the dialogs start in the home folder, whose name the environment gives as UTF-8.
 TEST_F(DocumentCommandsTest, DialogsStartInTheHomeFolder)
 {
+    const char* const home = std::getenv("HOME");
+    const std::string previousHome = home ? home : "";
+    // "/home/Студент"
+    ASSERT_EQ(setenv("HOME", HexBytes("2F 68 6F 6D 65 2F D0 A1 D1 82 D1 83 D0 B4 D0 B5 D0 BD D1 82").c_str(), 1), 0);
     for (int i = 0; i < 3; ++i)
-        Script->ChosenNames.push_back(std::nullopt);
+        Script.ChosenNames.push_back(std::nullopt);
 
-    Trigger("mnuOpen");
-    Trigger("mnuSaveAs");
-    Trigger("mnuReport");
+    Click("mnuOpen");
+    Click("mnuSaveAs");
+    Click("mnuReport");
 
-    ASSERT_EQ(Script->Opened.size(), 3u);
-    for (const TFileDialog& dialog : Script->Opened)
-        EXPECT_EQ(dialog.InitialDir, QDir::homePath());
-    EXPECT_EQ(Script->Opened[0].Kind, TFileDialog::TKind::Open);
-    EXPECT_EQ(Script->Opened[2].DefaultExt, "txt");
-    EXPECT_TRUE(Files().isEmpty());
+    home ? setenv("HOME", previousHome.c_str(), 1) : unsetenv("HOME");
+    ASSERT_EQ(Script.Opened.size(), 3u);
+    for (const TFileDialog& dialog : Script.Opened)
+        EXPECT_EQ(EncodeCp1251(dialog.InitialDir), "/home/" + HexBytes("D1 F2 F3 E4 E5 ED F2"));  // "Студент"
+    EXPECT_EQ(Script.Opened[0].Kind, TFileDialog::TKind::Open);
+    EXPECT_EQ(Script.Opened[2].DefaultExt, u"txt");
+    EXPECT_TRUE(Files().empty());
 }
 
 // The report of the start-up program: a header entry, one 37-character line per row, then
@@ -410,31 +416,31 @@ std::string DefaultReport()
 
 TEST_F(DocumentCommandsTest, ReportOfTheDefaultProgram)
 {
-    Script->ChosenNames.push_back(Path("R"));
+    Script.ChosenNames.push_back(Chosen("R"));
 
-    Trigger("mnuReport");
+    Click("mnuReport");
 
-    EXPECT_EQ(Script->Errors, std::vector<QString>{});
+    EXPECT_EQ(Script.Errors, std::vector<std::u16string>{});
     const std::string report = FileBytes(Path("R.txt"));
     EXPECT_EQ(report.size(), 1581u);
     EXPECT_EQ(report, DefaultReport());
-    EXPECT_EQ(Form->ReportName, Path("R.txt"));
-    EXPECT_EQ(Form->FileState, TForm1::NothingToSave);
-    EXPECT_FALSE(Form->Loaded);
+    EXPECT_EQ(Form.ReportName, Chosen("R.txt"));
+    EXPECT_EQ(Form.FileState, TForm1::NothingToSave);
+    EXPECT_FALSE(Form.Loaded);
 }
 
 TEST_F(DocumentCommandsTest, ReportCancelledOrWithABadFieldWritesNothing)
 {
-    Script->ChosenNames.push_back(std::nullopt);
-    Trigger("mnuReport");
-    EXPECT_EQ(Script->Errors, std::vector<QString>{});
+    Script.ChosenNames.push_back(std::nullopt);
+    Click("mnuReport");
+    EXPECT_EQ(Script.Errors, std::vector<std::u16string>{});
 
-    Type(Edit(46), "01x0");
-    Script->ChosenNames.push_back(Path("R.txt"));
-    Trigger("mnuReport");
-    EXPECT_EQ(Script->Errors, std::vector<QString>{"'x' is not a valid integer value."});
+    Type(Edit(46), u"01x0");
+    Script.ChosenNames.push_back(Chosen("R.txt"));
+    Click("mnuReport");
+    EXPECT_EQ(Script.Errors, std::vector<std::u16string>{u"'x' is not a valid integer value."});
 
-    EXPECT_TRUE(Files().isEmpty());
+    EXPECT_TRUE(Files().empty());
 }
 
 }  // namespace

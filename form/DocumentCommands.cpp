@@ -1,84 +1,80 @@
 // The commands of the menu "Файл" and the report: they bind the program memory to a file,
 // keep the caption in step with the file name and ask before the current program is dropped.
 
-#include <QDir>
-#include <QFile>
-#include <QLineEdit>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
+#include "HostText.h"
 #include "PromptTexts.h"
-#include "ReportFile.h"
-#include "RomFile.h"
 #include "TForm1.h"
 
 namespace {
 
-// Where the file dialogs start: the given folder on Windows, the home folder elsewhere.
-QString StartFolder(const QString& windowsFolder)
+// Where the file dialogs start: the given folder on Windows, the home folder elsewhere (the
+// root folder when HOME is unset).
+std::u16string StartFolder(std::u16string_view windowsFolder)
 {
-#ifdef Q_OS_WIN
-    return windowsFolder;
+#ifdef _WIN32
+    return std::u16string(windowsFolder);
 #else
-    Q_UNUSED(windowsFolder);
-    return QDir::homePath();
+    (void)windowsFolder;
+    const char* home = std::getenv("HOME");
+    return home && *home ? Utf16(home) : u"/";
 #endif
 }
 
 // A chosen name whose name part has no extension gets the dialog's default one.
-QString WithDefaultExt(const QString& chosen, const TFileDialog& dialog)
+std::u16string WithDefaultExt(const std::u16string& chosen, const TFileDialog& dialog)
 {
-    if (dialog.DefaultExt.isEmpty() || TForm1::NamePart(chosen).contains(u'.'))
+    if (dialog.DefaultExt.empty() || TForm1::NamePart(chosen).find(u'.') != std::u16string::npos)
         return chosen;
     return chosen + u'.' + dialog.DefaultExt;
 }
 
 // Runs a file dialog from its start folder; the chosen name with its default extension, or
 // nothing when the user cancelled.
-std::optional<QString> RunDialog(IModalDialogs& dialogs, TFileDialog& dialog, const QString& windowsFolder)
+std::optional<std::u16string> RunDialog(IModalDialogs& dialogs, TFileDialog& dialog, std::u16string_view windowsFolder)
 {
     dialog.InitialDir = StartFolder(windowsFolder);
-    const std::optional<QString> chosen = dialogs.Execute(dialog);
+    const std::optional<std::u16string> chosen = dialogs.Execute(dialog);
     if (!chosen)
         return std::nullopt;
     return WithDefaultExt(*chosen, dialog);
 }
 
-QString Text(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
-
-// A prompt's text with the name part of the file name in place.
-QString PromptText(std::u16string_view prompt, const QString& fileName)
+// A prompt's text with the name part of the file name in place of its "%1".
+std::u16string PromptText(std::u16string_view prompt, const std::u16string& fileName)
 {
-    return Text(prompt).arg(TForm1::NamePart(fileName));
+    std::u16string text(prompt);
+    const std::size_t place = text.find(u"%1");
+    return text.replace(place, 2, TForm1::NamePart(fileName));
 }
 
-// The file layer's form of a name: the host's encoding of the path.
-std::string HostName(const QString& name) { return QFile::encodeName(name).toStdString(); }
+}  // namespace
 
 // Answers the prompt before the document is dropped. True when the command goes on: No, or
 // Yes and the document saved (state 1 under a name the user chooses, state 2 to its file).
 // Cancel, or a cancelled save dialog, stops the command.
-bool GoOnAfter(TForm1& form, TAnswer answer)
+bool TForm1::GoOnAfter(TAnswer answer)
 {
     if (answer == TAnswer::Cancel)
         return false;
     if (answer == TAnswer::No)
         return true;
-    if (form.FileState == TForm1::PanelsLoaded)
-        return form.SaveAs();
-    WriteRomFile(form.Machine, HostName(form.FileName));
+    if (FileState == PanelsLoaded)
+        return SaveAs();
+    Files.SaveProgram(Machine, FileName);
     return true;
 }
 
-}  // namespace
+TAnswer TForm1::MesNewFile() { return Dialogs.Confirm(std::u16string(NewFilePrompt)); }
 
-TAnswer TForm1::MesNewFile() { return Dialogs->Confirm(Text(NewFilePrompt)); }
-
-TAnswer TForm1::MesOldFile() { return Dialogs->Confirm(PromptText(OldFilePrompt, FileName)); }
+TAnswer TForm1::MesOldFile() { return Dialogs.Confirm(PromptText(OldFilePrompt, FileName)); }
 
 void TForm1::NewFile()
 {
-    FileName = QStringLiteral("Общий.rom");
+    FileName = u"Общий.rom";
     SetCaption();
     InitMachine(Machine);
     ShowAll();
@@ -87,17 +83,17 @@ void TForm1::NewFile()
 
 bool TForm1::SaveAs()
 {
-    const std::optional<QString> chosen = RunDialog(*Dialogs, SaveDialog1, QStringLiteral("C:\\"));
+    const std::optional<std::u16string> chosen = RunDialog(Dialogs, SaveDialog1, u"C:\\");
     if (!chosen)
         return false;
     FileName = *chosen;
     LoadAll();
-    WriteRomFile(Machine, HostName(FileName));
+    Files.SaveProgram(Machine, FileName);
     FileState = BoundToFile;
     return true;
 }
 
-void TForm1::InitFromFile(const QString& name) { LoadProgramFile(Machine, HostName(name)); }
+void TForm1::InitFromFile(const std::u16string& name) { Files.LoadProgram(Machine, name); }
 
 void TForm1::mnuNewClick()
 {
@@ -105,7 +101,7 @@ void TForm1::mnuNewClick()
         const TAnswer answer = FileState == PanelsLoaded ? MesNewFile() : MesOldFile();
         if (answer == TAnswer::Yes && FileState == BoundToFile)
             LoadAll();
-        if (!GoOnAfter(*this, answer))
+        if (!GoOnAfter(answer))
             return;
     }
     NewFile();
@@ -113,9 +109,9 @@ void TForm1::mnuNewClick()
 
 void TForm1::mnuOpenClick()
 {
-    if (FileState != NothingToSave && !GoOnAfter(*this, Dialogs->Confirm(PromptText(OpenPrompt, FileName))))
+    if (FileState != NothingToSave && !GoOnAfter(Dialogs.Confirm(PromptText(OpenPrompt, FileName))))
         return;
-    const std::optional<QString> chosen = RunDialog(*Dialogs, OpenDialog1, QStringLiteral("c:\\"));
+    const std::optional<std::u16string> chosen = RunDialog(Dialogs, OpenDialog1, u"c:\\");
     if (!chosen)
         return;
     // The name is taken only once the file was read: a failed read leaves the document as it was.
@@ -131,11 +127,11 @@ void TForm1::mnuSaveClick()
     if (FileState == NothingToSave)
         return;
     // Loaded panels that were never given a name are saved under one the user chooses.
-    if (FileName.trimmed().isEmpty()) {
+    if (FileName.find_first_not_of(u' ') == std::u16string::npos) {
         mnuSaveAsClick();
         return;
     }
-    WriteRomFile(Machine, HostName(FileName));
+    Files.SaveProgram(Machine, FileName);
 }
 
 void TForm1::mnuSaveAsClick()
@@ -144,20 +140,20 @@ void TForm1::mnuSaveAsClick()
     SetCaption();
 }
 
-void TForm1::mnuCloseClick() { close(); }
+void TForm1::mnuCloseClick() { View.RequestClose(); }
 
 void TForm1::FormClose(TCloseAction& Action)
 {
     // The window stays open unless the prompt lets it go and any save it asks for is done.
     Action = TCloseAction::caNone;
-    if (FileState != NothingToSave && !GoOnAfter(*this, Dialogs->Confirm(PromptText(ExitPrompt, FileName))))
+    if (FileState != NothingToSave && !GoOnAfter(Dialogs.Confirm(PromptText(ExitPrompt, FileName))))
         return;
     Action = TCloseAction::caFree;
 }
 
 void TForm1::mnuReportClick()
 {
-    const std::optional<QString> chosen = RunDialog(*Dialogs, SaveDialog2, QStringLiteral("C:\\"));
+    const std::optional<std::u16string> chosen = RunDialog(Dialogs, SaveDialog2, u"C:\\");
     if (!chosen)
         return;
     ReportName = *chosen;
@@ -165,6 +161,6 @@ void TForm1::mnuReportClick()
     TReportRows rows;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
-            rows[r][c] = ProgEdits[8 * r + c]->text().toStdU16String();
-    WriteReportFile(HostName(ReportName), rows);
+            rows[r][c] = View.FieldText(ProgEdits[8 * r + c]);
+    Files.SaveReport(ReportName, rows);
 }

@@ -1,5 +1,5 @@
-// The window's field conversions: a machine byte to the QString of its binary field text, and a
-// field's text back to a byte, failing with the conversion error.
+// The form's field conversions: a machine byte to the text of its binary field, and a field's
+// text back to a byte, failing with the conversion error.
 
 #include <string>
 
@@ -8,15 +8,19 @@
 #include "FieldText.h"
 #include "TForm1.h"
 
-QString TForm1::ByToStr(Byte value) { return QString::fromLatin1(FieldText(value)); }
+std::u16string TForm1::ByToStr(Byte value)
+{
+    const std::string text = FieldText(value);
+    return {text.begin(), text.end()};
+}
 
 // Each of the first four characters is a decimal digit weighted 8, 4, 2, 1 (digits 2-9 are
 // taken as they stand, so the sum reaches at most 135). The first character that is not a digit,
 // or the first missing position of a short text (quoted as the empty text), fails the conversion;
 // the message holds the character in Windows-1251, like every text of the program's own.
-Byte TForm1::StrToBy(const QString& text)
+Byte TForm1::StrToBy(std::u16string_view text)
 {
-    const std::string bytes = EncodeCp1251(text.toStdU16String());
+    const std::string bytes = EncodeCp1251(text);
     constexpr int Weights[4] = {8, 4, 2, 1};
     int sum = 0;
     for (std::size_t i = 0; i < 4; ++i) {

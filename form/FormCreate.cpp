@@ -1,0 +1,40 @@
+// Start-up of the bench form and the caption rule.
+
+#include "TForm1.h"
+
+TForm1::TForm1(IFormView& view, IModalDialogs& dialogs, IDocumentFiles& files) : View(view), Dialogs(dialogs), Files(files)
+{
+}
+
+// The reference grids are filled by the front end from the layout table when it creates them.
+void TForm1::FormCreate()
+{
+    CaptionPrefix = u"Эмулятор микротренажера Ventrik    ";
+    Loaded = false;
+    PrevPC = 0;
+    ClearAll();
+    FileName = u"     ";
+    FileState = NothingToSave;
+    SetCaption();
+    OpenDialog1.DefaultExt = u"rom";
+    SaveDialog1.DefaultExt = u"rom";
+    SaveDialog2.DefaultExt = u"txt";
+    OpenDialog1.Filter = u"Файлы для стенда Ventrik|*.rom";
+    SaveDialog1.Filter = u"Файлы для стенда Ventrik|*.rom";
+    SaveDialog2.Filter = u"Файлы для отчета-Ventrik|*.txt";
+}
+
+void TForm1::ClearAll()
+{
+    InitMachine(Machine);
+    InitAll();
+    ShowAll();
+}
+
+std::u16string TForm1::NamePart(std::u16string_view fileName)
+{
+    const std::size_t separator = fileName.find_last_of(u"\\:/");
+    return std::u16string(separator == std::u16string_view::npos ? fileName : fileName.substr(separator + 1));
+}
+
+void TForm1::SetCaption() { View.SetCaption(CaptionPrefix + NamePart(FileName)); }

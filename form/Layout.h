@@ -1,0 +1,69 @@
+#pragma once
+// The bench window's layout as data, the one description every front end builds its window
+// from: the client area, every control with its name, kind, place, size and text, the reference
+// grids with their cells, the menu and the tab order. Coordinates are client pixels (the menu
+// bar sits above the client area); texts are UTF-16. Every view points into static storage.
+
+#include <span>
+#include <string_view>
+
+inline constexpr std::string_view FormName = "Form1";
+inline constexpr std::string_view MainMenuName = "MainMenu1";
+inline constexpr int ClientWidth = 785;
+inline constexpr int ClientHeight = 665;
+
+// The edit fields are numbered: Edit1..Edit128 the program panel (word r, byte c is number
+// 8r + c + 1), then the blocks below.
+inline constexpr int FirstStackEdit = 129;   // Edit129..Edit132: stack slots 0 to 3
+inline constexpr int FirstRONEdit = 133;     // Edit133..Edit148: RON0 to RON15
+inline constexpr int FirstDecodeEdit = 149;  // Edit149..Edit164: decode lines of words 0 to 15
+inline constexpr int LastEdit = 164;
+
+constexpr int ProgramEdit(int word, int byte) { return 8 * word + byte + 1; }
+
+// "Edit" followed by the number (1..164).
+std::string_view EditName(int number);
+
+enum class TControlKind { Label, Edit, Button, Grid };
+
+struct TControl {
+    TControlKind Kind = TControlKind::Label;
+    std::string_view Name;     // the object name; empty for a label
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;             // a label's width and height are 0: it takes the size of its text
+    int Height = 0;
+    std::u16string_view Text;  // a label's or a button's text; edits start empty, grids have none
+    bool Large = false;        // 10 points instead of the window's 8
+};
+
+// A reference grid's contents; its place is that of the grid control of the same name. The
+// first row is the fixed heading row; no cell can be edited, no scroll bars.
+struct TGrid {
+    std::string_view Name;
+    int Columns = 0;
+    int Rows = 0;       // the heading row included
+    int RowHeight = 0;  // every row, the heading row too
+    std::span<const int> ColumnWidths;
+    std::span<const std::u16string_view> Cells;  // row by row, the heading row first
+
+    std::u16string_view Cell(int row, int column) const { return Cells[static_cast<std::size_t>(row * Columns + column)]; }
+};
+
+// One entry of the menu bar MainMenu1. An entry whose Menu is empty stands on the bar; the
+// others belong to the drop-down menu named Menu. A bar entry that other entries belong to
+// opens that menu, every other entry acts when clicked (the unnamed, empty one does nothing).
+struct TMenuEntry {
+    std::string_view Name;
+    std::u16string_view Text;
+    std::string_view Menu;
+};
+
+// Every control, in the order the window creates them (later ones lie above earlier ones).
+std::span<const TControl> Controls();
+// StringGrid1..StringGrid4.
+std::span<const TGrid> Grids();
+// The menu bar's entries in the order shown.
+std::span<const TMenuEntry> MenuEntries();
+// The names of the controls that take the focus, in tab order.
+std::span<const std::string_view> TabOrder();

@@ -1,0 +1,148 @@
+// The panels: the control tables and the transfer between the fields and the machine state.
+// A show writes a field's whole text; a load converts one field and stores its byte at once, so a
+// failing field leaves every byte before it loaded and every byte from it on unchanged.
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Cp1251.h"
+#include "Layout.h"
+#include "TForm1.h"
+
+void TForm1::InitAll()
+{
+    for (int word = 0; word < 16; ++word)
+        InitEdit(word);
+    InitEditStack();
+    InitRONEdit();
+}
+
+void TForm1::InitEdit(int word)
+{
+    for (int byte = 0; byte < 8; ++byte)
+        ProgEdits[8 * word + byte] = EditName(ProgramEdit(word, byte));
+}
+
+void TForm1::InitEditStack()
+{
+    for (int slot = 0; slot < 4; ++slot)
+        StackEdits[slot] = EditName(FirstStackEdit + slot);
+}
+
+void TForm1::InitRONEdit()
+{
+    for (int i = 0; i < 16; ++i)
+        RONEdits[i] = EditName(FirstRONEdit + i);
+}
+
+namespace {
+
+// The bytes of a word in stored order: D, B, A, CO, M0, M1, CA, AR.
+Byte* WordBytes(TMicroWord& word) { return reinterpret_cast<Byte*>(&word); }
+
+std::u16string Decimal(int value)
+{
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+}  // namespace
+
+void TForm1::ShowProgMem()
+{
+    for (int word = 0; word < 16; ++word)
+        for (int byte = 0; byte < 8; ++byte)
+            View.SetFieldText(ProgEdits[8 * word + byte], ByToStr(WordBytes(Machine.ProgMem[word])[byte]));
+}
+
+void TForm1::ShowStackMem()
+{
+    for (int slot = 0; slot < 4; ++slot)
+        View.SetFieldText(StackEdits[slot], ByToStr(Machine.Stack[slot]));
+}
+
+void TForm1::ShowRON()
+{
+    for (int i = 0; i < 16; ++i)
+        View.SetFieldText(RONEdits[i], ByToStr(Machine.RON[i]));
+}
+
+void TForm1::ShowSign()
+{
+    View.SetFieldText("SPEdit", ByToStr(Machine.SP));
+    View.SetFieldText("PCEdit", ByToStr(Machine.PC));
+    View.SetFieldText("RQEdit", ByToStr(Machine.RQ));
+    View.SetFieldText("FlagsEdit", ByToStr(Machine.Flags));
+    View.SetFieldText("StRegEdit", ByToStr(Machine.StReg));
+    View.SetFieldText("VS1OutEdit", ByToStr(Machine.VS1Out));
+    View.SetFieldText("VU1OutEdit", ByToStr(Machine.VU1Out));
+    ShowFlags();
+}
+
+// Parts of Flags as decimal numbers; none of them reads StReg.
+void TForm1::ShowFlags()
+{
+    const Byte flags = Machine.Flags;
+    const std::pair<std::string_view, int> fields[] = {
+        {"C4FlagEdit", (flags >> 3) & 1}, {"OVRFlagEdit", (flags >> 2) & 1}, {"F3FlagEdit", (flags >> 1) & 1},
+        {"ZFlagEdit", flags & 1},         {"PFlagEdit", flags & FlagP},     {"GFlagEdit", flags >> 5},
+        {"C4StRegEdit", flags & FlagC4},  {"OVRStRegEdit", flags & FlagOVR}, {"F3StRegEdit", flags & FlagF3},
+        {"ZStRegEdit", flags & FlagZ},
+    };
+    for (const auto& [field, value] : fields)
+        View.SetFieldText(field, Decimal(value));
+}
+
+void TForm1::ShowCommands()
+{
+    for (int word = 0; word < 16; ++word)
+        View.SetFieldText(EditName(FirstDecodeEdit + word), DecodeCp1251(DecodeCommand(Machine, word).View()));
+}
+
+void TForm1::ShowAll()
+{
+    ShowProgMem();
+    ShowStackMem();
+    ShowRON();
+    ShowSign();
+}
+
+void TForm1::LoadProgMem()
+{
+    for (int word = 0; word < 16; ++word)
+        for (int byte = 0; byte < 8; ++byte)
+            WordBytes(Machine.ProgMem[word])[byte] = StrToBy(View.FieldText(ProgEdits[8 * word + byte]));
+}
+
+void TForm1::LoadStackMem()
+{
+    for (int slot = 0; slot < 4; ++slot)
+        Machine.Stack[slot] = StrToBy(View.FieldText(StackEdits[slot]));
+}
+
+void TForm1::LoadRON()
+{
+    for (int i = 0; i < 16; ++i)
+        Machine.RON[i] = StrToBy(View.FieldText(RONEdits[i]));
+}
+
+void TForm1::LoadSign()
+{
+    Machine.SP = StrToBy(View.FieldText("SPEdit"));
+    Machine.PC = StrToBy(View.FieldText("PCEdit"));
+    Machine.RQ = StrToBy(View.FieldText("RQEdit"));
+    Machine.Flags = StrToBy(View.FieldText("FlagsEdit"));
+    Machine.VS1Out = StrToBy(View.FieldText("VS1OutEdit"));
+    Machine.VU1Out = StrToBy(View.FieldText("VU1OutEdit"));
+    Machine.StReg = StrToBy(View.FieldText("StRegEdit"));
+}
+
+void TForm1::LoadAll()
+{
+    LoadProgMem();
+    LoadStackMem();
+    LoadRON();
+    LoadSign();
+    ShowCommands();
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The bench form without a toolkit: the machine, the window state, the control tables, the
+// dialogs' settings, and every handler and panel operation. It reaches its front end through
+// IFormView (fields, row colours, caption, closing), IModalDialogs and IDocumentFiles; a front
+// end hands every event to Click, Close or Run, which run its handler through the one guard.
+// One class; its methods are spread over files by concern.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "DocumentFiles.h"
+#include "FormView.h"
+#include "ModalDialogs.h"
+#include "Unit11.h"
+
+class TForm1 {
+public:
+    TForm1(IFormView& view, IModalDialogs& dialogs, IDocumentFiles& files);
+
+    // The entry points of a front end. Each runs its handler through Guarded and is true when
+    // the handler finished without error.
+    // Runs any handler, for example Run(&TForm1::FormCreate) once the controls exist.
+    bool Run(void (TForm1::*handler)());
+    // A click on the button or menu item `control` (Button2, Button3, Button5, mnuNew, mnuOpen,
+    // mnuSave, mnuSaveAs, mnuClose, mnuReport); any other name has no handler and does nothing.
+    bool Click(std::string_view control);
+    // A request to close the window (its close button, or RequestClose): runs FormClose and is
+    // true when the window closes.
+    bool Close();
+    // The one place that catches errors: runs handler; an error it raises is shown in the error
+    // box, with a full stop added after a last character above ".", and the command ends there.
+    bool Guarded(const std::function<void()>& handler);
+
+    // Field text (four binary digits, bit 3 first).
+    static std::u16string ByToStr(Byte value);
+    static Byte StrToBy(std::u16string_view text);
+
+    // Panels.
+    void InitAll();
+    void ShowProgMem();
+    void ShowStackMem();
+    void ShowRON();
+    void ShowSign();
+    void ShowFlags();
+    void ShowCommands();
+    void ShowAll();
+    void LoadProgMem();
+    void LoadStackMem();
+    void LoadRON();
+    void LoadSign();
+    void LoadAll();
+
+    // Start-up and caption.
+    void FormCreate();
+    void ClearAll();
+    void SetCaption();  // CaptionPrefix followed by the name part of FileName
+    // The text after the last "\", ":" or "/" (dialogs return "/" paths on every host).
+    static std::u16string NamePart(std::u16string_view fileName);
+
+    // Step, reset and load.
+    void Button5Click();
+    void Button3Click();
+    void Button2Click();
+    void test();
+    void SetMarker();
+    void ReSetMarker();
+
+    // Document commands.
+    void mnuNewClick();
+    void mnuOpenClick();
+    void mnuSaveClick();
+    void mnuSaveAsClick();
+    void mnuCloseClick();
+    void mnuReportClick();
+    enum class TCloseAction { caNone, caFree };
+    void FormClose(TCloseAction& Action);  // caNone keeps the window open
+    void NewFile();
+    bool SaveAs();  // false when the user cancelled the dialog
+    TAnswer MesNewFile();
+    TAnswer MesOldFile();
+    void InitFromFile(const std::u16string& name);
+
+    // The values of FileState.
+    static constexpr int NothingToSave = 0;  // start-up, or after New
+    static constexpr int PanelsLoaded = 1;   // the load button ran since the last Open, Save as or New
+    static constexpr int BoundToFile = 2;    // bound to FileName by Open or Save as
+
+    // The marker's colours.
+    static constexpr TColour PrevPCColour = 0xC0DCC0;   // light green: the word just executed
+    static constexpr TColour CurrentColour = 0x00FFFF;  // yellow: the word to execute next
+
+    // The machine and the window state.
+    TMachineState Machine{};
+    bool Loaded = false;
+    int PrevPC = 0;
+    std::u16string CaptionPrefix;
+    std::u16string FileName;
+    int FileState = NothingToSave;
+    std::u16string ReportName;
+
+    // Control tables, bound by InitAll: the names of the fields.
+    std::array<std::string_view, 128> ProgEdits{};
+    std::array<std::string_view, 4> StackEdits{};
+    std::array<std::string_view, 16> RONEdits{};
+
+    TFileDialog OpenDialog1{TFileDialog::TKind::Open, {}, {}, {}, {}};
+    TFileDialog SaveDialog1{TFileDialog::TKind::Save, {}, {}, {}, {}};
+    TFileDialog SaveDialog2{TFileDialog::TKind::Save, {}, {}, {}, {}};
+
+private:
+    // Binds ProgEdits entries 8 x word .. 8 x word + 7 (InitEdit1 binds word 0, InitEdit16 word 15).
+    void InitEdit(int word);
+    void InitEditStack();
+    void InitRONEdit();
+
+    // Gives the program row of a word one colour (nothing: the field colour); a word above 15
+    // has no row.
+    void PaintRow(int word, std::optional<TColour> colour);
+
+    // Answers a prompt before the document is dropped; true when the command goes on.
+    bool GoOnAfter(TAnswer answer);
+
+    IFormView& View;
+    IModalDialogs& Dialogs;
+    IDocumentFiles& Files;
+};

@@ -1,0 +1,107 @@
+#pragma once
+// A bench form over a fake view that keeps the field texts, the row colours and the caption as
+// a window would show them, with scripted dialogs and the desktop's files. The fake knows the
+// edit fields of the layout table and fails the test when the form names any other.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Cp1251.h"
+#include "FormView.h"
+#include "HostFiles.h"
+#include "Layout.h"
+#include "ScriptedDialogs.h"
+#include "TForm1.h"
+
+class TFakeView : public IFormView {
+public:
+    TFakeView()
+    {
+        for (const TControl& control : Controls())
+            if (control.Kind == TControlKind::Edit)
+                Fields.emplace(control.Name, std::u16string());
+    }
+
+    std::map<std::string, std::u16string, std::less<>> Fields;  // every edit field's text
+    std::array<std::optional<TColour>, 16> Rows{};              // nothing: the field colour
+    std::u16string Caption;
+    bool Open = true;
+    TForm1* Form = nullptr;  // asked by a close request, as a window asks it
+
+    std::u16string FieldText(std::string_view field) const override
+    {
+        const auto found = Fields.find(field);
+        if (found == Fields.end()) {
+            ADD_FAILURE() << "no field " << field;
+            return {};
+        }
+        return found->second;
+    }
+
+    void SetFieldText(std::string_view field, const std::u16string& text) override
+    {
+        const auto found = Fields.find(field);
+        if (found == Fields.end())
+            ADD_FAILURE() << "no field " << field;
+        else
+            found->second = text;
+    }
+
+    void SetRowColour(int word, std::optional<TColour> colour) override
+    {
+        ASSERT_TRUE(word >= 0 && word < 16) << word;
+        Rows[static_cast<std::size_t>(word)] = colour;
+    }
+
+    void SetCaption(const std::u16string& caption) override { Caption = caption; }
+
+    void RequestClose() override
+    {
+        if (Form->Close())
+            Open = false;
+    }
+};
+
+class FormFixture : public testing::Test {
+protected:
+    FormFixture()
+    {
+        View.Form = &Form;
+        Form.Run(&TForm1::FormCreate);
+    }
+
+    std::u16string Text(std::string_view field) const { return View.FieldText(field); }
+    static std::string_view Edit(int number) { return EditName(number); }
+    // The program cell of word r, byte c.
+    static std::string_view Cell(int word, int byte) { return EditName(ProgramEdit(word, byte)); }
+
+    // Replaces a field's text as a user does by typing.
+    void Type(std::string_view field, const std::u16string& text) { View.SetFieldText(field, text); }
+
+    void Click(std::string_view control) { Form.Click(control); }
+    void Step() { Click("Button5"); }
+    void Reset() { Click("Button3"); }
+    void Load() { Click("Button2"); }
+
+    // Every row's colour: 'g' light green, 'y' yellow, '.' unmarked.
+    std::string Marked() const
+    {
+        std::string rows;
+        for (const std::optional<TColour>& colour : View.Rows)
+            rows += !colour ? '.' : *colour == 0xC0DCC0 ? 'g' : *colour == 0x00FFFF ? 'y' : '?';
+        return rows;
+    }
+
+    ScriptedDialogs Script;
+    TFakeView View;
+    THostFiles Files;
+    TForm1 Form{View, Script, Files};
+};
+
+// A text given as Windows-1251 bytes, as the program holds it.
+inline std::u16string Cp1251(const std::string& bytes) { return DecodeCp1251(bytes); }

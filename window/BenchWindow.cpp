@@ -1,0 +1,49 @@
+// The window's side of the form: fields, row colours, caption and closing.
+
+#include "BenchWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+
+#include "Layout.h"
+
+namespace {
+
+QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+
+QColor FromBgr(TColour bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+}  // namespace
+
+TBenchWindow::TBenchWindow(IModalDialogs& dialogs, QWidget* parent) : QMainWindow(parent), Form(*this, dialogs, Files)
+{
+    setObjectName(QString::fromLatin1(FormName.data(), static_cast<qsizetype>(FormName.size())));
+    move(3, 2);
+    CreateControls();
+    for (int word = 0; word < 16; ++word)
+        for (int byte = 0; byte < 8; ++byte)
+            ProgramRows[word][byte] = Field(EditName(ProgramEdit(word, byte)));
+    Form.Run(&TForm1::FormCreate);
+}
+
+QLineEdit* TBenchWindow::Field(std::string_view name) const { return Fields.find(name)->second; }
+
+std::u16string TBenchWindow::FieldText(std::string_view field) const { return Field(field)->text().toStdU16String(); }
+
+void TBenchWindow::SetFieldText(std::string_view field, const std::u16string& text) { Field(field)->setText(Text(text)); }
+
+void TBenchWindow::SetRowColour(int word, std::optional<TColour> colour)
+{
+    for (QLineEdit* cell : ProgramRows[word]) {
+        QPalette palette = cell->palette();
+        palette.setColor(QPalette::Base, colour ? FromBgr(*colour) : QApplication::palette(cell).color(QPalette::Base));
+        cell->setPalette(palette);
+    }
+}
+
+void TBenchWindow::SetCaption(const std::u16string& caption) { setWindowTitle(Text(caption)); }
+
+void TBenchWindow::RequestClose() { close(); }
+
+void TBenchWindow::closeEvent(QCloseEvent* event) { event->setAccepted(Form.Close()); }

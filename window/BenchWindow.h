@@ -1,0 +1,50 @@
+#pragma once
+// The bench window: a Qt view over the form. It creates every control from the layout table,
+// shows what the form writes into its fields, rows and caption, and hands every click, menu
+// command and close request to the form.
+
+#include <QMainWindow>
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "FormView.h"
+#include "HostFiles.h"
+#include "TForm1.h"
+
+class QCloseEvent;
+class QLineEdit;
+
+class TBenchWindow : public QMainWindow, public IFormView {
+    Q_OBJECT
+
+public:
+    explicit TBenchWindow(IModalDialogs& dialogs, QWidget* parent = nullptr);
+
+    std::u16string FieldText(std::string_view field) const override;
+    void SetFieldText(std::string_view field, const std::u16string& text) override;
+    void SetRowColour(int word, std::optional<TColour> colour) override;
+    void SetCaption(const std::u16string& caption) override;
+    void RequestClose() override;
+
+    THostFiles Files;
+    TForm1 Form;
+
+protected:
+    // Every request to close the window asks the form, which may keep it open.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Creates every control of the layout table at its place, the menu bar and the tab order;
+    // every button and menu item hands its click to the form.
+    void CreateControls();
+    void CreateMenu();
+    void SetTabOrder();
+
+    QLineEdit* Field(std::string_view name) const;
+
+    std::map<std::string, QLineEdit*, std::less<>> Fields;  // every edit field by name
+    std::map<std::string, QWidget*, std::less<>> Named;     // every named control
+    std::array<std::array<QLineEdit*, 8>, 16> ProgramRows{};  // the program fields of each word
+};

@@ -1,0 +1,169 @@
+// The window's controls, made from the layout table: every one at its client coordinates with
+// its object name, the window font, the reference grids with their cells, the menu bar and the
+// tab order. Every button and menu item hands its click to the form.
+
+#include <QAction>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "BenchWindow.h"
+#include "Layout.h"
+
+namespace {
+
+constexpr int GridLine = 1;  // a Qt section holds its grid line; the table's sizes do not
+
+QString Text(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
+// "MS Sans Serif" where the host has it; elsewhere the platform's sans serif with the same
+// character height (pixels at 96 per inch), narrowed to the widths of that face, for which the
+// fixed geometry of the labels, buttons and grid columns was drawn.
+QFont WindowFont(int points)
+{
+    if (QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif")))
+        return QFont(QStringLiteral("MS Sans Serif"), points);
+    constexpr int NarrowStretch = 80;
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setStretch(NarrowStretch);
+    return font;
+}
+
+constexpr int WindowPoints = 8;
+constexpr int LargePoints = 10;
+
+// A read-only grid whose fixed heading row is the table's horizontal header.
+QTableWidget* CreateGrid(QWidget* client, const TControl& place, const TGrid& contents)
+{
+    auto* grid = new QTableWidget(contents.Rows - 1, contents.Columns, client);
+    grid->setObjectName(Name(place.Name));
+    grid->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    grid->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    grid->setLineWidth(1);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setTextElideMode(Qt::ElideNone);
+    grid->setWordWrap(false);
+    grid->setCornerButtonEnabled(false);
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setMinimumSectionSize(0);
+    grid->verticalHeader()->setDefaultSectionSize(contents.RowHeight + GridLine);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    QHeaderView* heading = grid->horizontalHeader();
+    heading->setMinimumSectionSize(0);
+    heading->setFixedHeight(contents.RowHeight + GridLine);
+    heading->setSectionResizeMode(QHeaderView::Fixed);
+    heading->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    heading->setHighlightSections(false);
+    heading->setSectionsClickable(false);
+    heading->setTextElideMode(Qt::ElideNone);
+    for (int c = 0; c < contents.Columns; ++c) {
+        heading->resizeSection(c, contents.ColumnWidths[c] + GridLine);
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem(Text(contents.Cell(0, c))));
+    }
+    for (int r = 1; r < contents.Rows; ++r)
+        for (int c = 0; c < contents.Columns; ++c) {
+            auto* cell = new QTableWidgetItem(Text(contents.Cell(r, c)));
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            grid->setItem(r - 1, c, cell);
+        }
+    return grid;
+}
+
+const TGrid& GridContents(std::string_view name)
+{
+    const std::span<const TGrid> grids = Grids();
+    return *std::find_if(grids.begin(), grids.end(), [name](const TGrid& grid) { return grid.Name == name; });
+}
+
+}  // namespace
+
+void TBenchWindow::CreateControls()
+{
+    setFont(WindowFont(WindowPoints));
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    setCentralWidget(client);
+
+    const QFont largeFont = WindowFont(LargePoints);
+    for (const TControl& control : Controls()) {
+        switch (control.Kind) {
+        case TControlKind::Label: {
+            auto* label = new QLabel(Text(control.Text), client);
+            if (control.Large)
+                label->setFont(largeFont);
+            label->move(control.Left, control.Top);
+            label->adjustSize();
+            break;
+        }
+        case TControlKind::Edit: {
+            auto* edit = new QLineEdit(client);
+            edit->setObjectName(Name(control.Name));
+            edit->setGeometry(control.Left, control.Top, control.Width, control.Height);
+            Fields.emplace(control.Name, edit);
+            Named.emplace(control.Name, edit);
+            break;
+        }
+        case TControlKind::Button: {
+            auto* button = new QPushButton(Text(control.Text), client);
+            button->setObjectName(Name(control.Name));
+            button->setGeometry(control.Left, control.Top, control.Width, control.Height);
+            connect(button, &QPushButton::clicked, this, [this, name = control.Name] { Form.Click(name); });
+            Named.emplace(control.Name, button);
+            break;
+        }
+        case TControlKind::Grid:
+            Named.emplace(control.Name, CreateGrid(client, control, GridContents(control.Name)));
+            break;
+        }
+    }
+    CreateMenu();
+    SetTabOrder();
+}
+
+void TBenchWindow::CreateMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(Name(MainMenuName));
+    std::map<std::string_view, QMenu*> menus;
+    for (const TMenuEntry& entry : MenuEntries()) {
+        const bool opensMenu = std::ranges::any_of(MenuEntries(), [&entry](const TMenuEntry& other) {
+            return !entry.Name.empty() && other.Menu == entry.Name;
+        });
+        if (opensMenu) {
+            QMenu* menu = bar->addMenu(Text(entry.Text));
+            menu->setObjectName(Name(entry.Name));
+            menus[entry.Name] = menu;
+            continue;
+        }
+        auto* action = new QAction(Text(entry.Text), this);
+        action->setObjectName(Name(entry.Name));
+        connect(action, &QAction::triggered, this, [this, name = entry.Name] { Form.Click(name); });
+        if (entry.Menu.empty())
+            bar->addAction(action);
+        else
+            menus.at(entry.Menu)->addAction(action);
+    }
+}
+
+void TBenchWindow::SetTabOrder()
+{
+    QWidget* previous = nullptr;
+    for (const std::string_view name : TabOrder()) {
+        QWidget* widget = Named.find(name)->second;
+        if (previous)
+            setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
