@@ -9,13 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# What building and running the window needs (the trace runner, configured beside it, parses
-# its options with CLI11).
+# What building and running the window needs.
 window_packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev
     fonts-dejavu-core
-    libcli11-dev
 )
 # What the tests, the benchmarks and the fuzz targets need besides.
 test_packages=(

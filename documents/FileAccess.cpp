@@ -1,6 +1,7 @@
 #include "FileAccess.h"
 
 #include <cerrno>
+#include <climits>
 #include <utility>
 
 #include <fcntl.h>
@@ -13,7 +14,10 @@
 namespace {
 
 constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t PermissionBits = 07777;
 constexpr mode_t NewFileMode = 0666;  // cut by the umask, as for any created file
+constexpr int MaxLinksFollowed = 40;  // as many as the host follows in one name
+constexpr uid_t SameOwner = static_cast<uid_t>(-1);
 
 // An open descriptor, closed when it goes out of scope unless Close has already run.
 class TFileDescriptor {
@@ -57,11 +61,56 @@ private:
 
 [[noreturn]] void RaiseErrno(const std::string& name) { throw InOutErrorFromErrno(errno, name); }
 
+// Opens without ever waiting: a FIFO or a device may block an open or a read for good, so the
+// open does not wait and RequireRegular refuses whatever is not a regular file.
+int OpenNoWait(const std::string& name, int flags) { return ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC); }
+
+// The status of an opened file that must be a regular one (code 5 otherwise); its descriptor
+// is made blocking again for the transfer.
+struct stat RequireRegular(int fd, const std::string& name)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        RaiseErrno(name);
+    if (!S_ISREG(st.st_mode))
+        throw InOutError(AccessDeniedCode);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        RaiseErrno(name);
+    return st;
+}
+
 // A file that the user may not write, or that has no write permission bit at all (the
 // read-only attribute, which binds root too).
 bool IsReadOnly(const struct stat& st, const std::string& name)
 {
     return (st.st_mode & AnyWriteBit) == 0 || ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+// The file a save replaces: `name` itself, or the final target of the symbolic links it names,
+// which need not exist yet. A relative link is read from the link's own folder.
+std::string FinalTarget(std::string name)
+{
+    for (int followed = 0;; ++followed) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0) {
+            if (errno == ENOENT)
+                return name;
+            RaiseErrno(name);
+        }
+        if (!S_ISLNK(st.st_mode))
+            return name;
+        if (followed == MaxLinksFollowed)
+            throw InOutErrorFromErrno(ELOOP, name);
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(name.c_str(), link, sizeof link);
+        if (length < 0)
+            RaiseErrno(name);
+        if (static_cast<std::size_t>(length) == sizeof link)
+            throw InOutErrorFromErrno(ENAMETOOLONG, name);
+        const std::string target(link, static_cast<std::size_t>(length));
+        name = target.starts_with('/') ? target : FolderPart(name) + target;
+    }
 }
 
 // Creates a new, empty temporary file beside `name`; O_EXCL makes a name of another run's
@@ -92,16 +141,55 @@ void WriteAll(int fd, std::span<const std::byte> record, const std::string& name
     }
 }
 
+// Gives the new file the replaced file's owner and group where the user may set them (root
+// always; others the group alone, where they belong to it), then its permission bits, which a
+// change of owner may clear.
+void KeepOwnerAndMode(int fd, const struct stat& replaced, const std::string& name)
+{
+    if (::fchown(fd, replaced.st_uid, replaced.st_gid) != 0) {
+        if (errno != EPERM)
+            RaiseErrno(name);
+        if (::fchown(fd, SameOwner, replaced.st_gid) != 0 && errno != EPERM)
+            RaiseErrno(name);
+    }
+    if (::fchmod(fd, replaced.st_mode & PermissionBits) != 0)
+        RaiseErrno(name);
+}
+
+// Flushes the folder of `name` to disk, so that a rename in it survives a power cut. A folder
+// the user may not read cannot be opened for that; its rename stands unflushed.
+void FlushFolder(const std::string& name)
+{
+    const std::string folder = FolderPart(name);
+    TFileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Get() < 0 && errno == EACCES)
+        return;
+    if (dir.Get() < 0 || ::fsync(dir.Get()) != 0 || dir.Close() != 0)
+        RaiseErrno(name);
+}
+
+// Overwrites the existing file `name` with record and cuts it to the record's length: the way
+// left where its folder refuses a new file.
+void WriteInPlace(const std::string& name, std::span<const std::byte> record)
+{
+    TFileDescriptor file(OpenNoWait(name, O_WRONLY));
+    if (file.Get() < 0)
+        RaiseErrno(name);
+    RequireRegular(file.Get(), name);
+    WriteAll(file.Get(), record, name);
+    if (::ftruncate(file.Get(), static_cast<off_t>(record.size())) != 0 || ::fsync(file.Get()) != 0
+        || file.Close() != 0)
+        RaiseErrno(name);
+}
+
 }  // namespace
 
 void ReadRecord(const std::string& name, std::span<std::byte> record)
 {
-    TFileDescriptor file(::open(name.c_str(), O_RDWR | O_CLOEXEC));
+    TFileDescriptor file(OpenNoWait(name, O_RDWR));
     if (file.Get() < 0)
         RaiseErrno(name);
-    struct stat st {};
-    if (::fstat(file.Get(), &st) != 0)
-        RaiseErrno(name);
+    const struct stat st = RequireRegular(file.Get(), name);
     if ((st.st_mode & AnyWriteBit) == 0)  // the read-only attribute, which binds root too
         throw InOutError(AccessDeniedCode);
     while (!record.empty()) {
@@ -120,24 +208,30 @@ void ReadRecord(const std::string& name, std::span<std::byte> record)
 
 void ReplaceFile(const std::string& name, std::span<const std::byte> record)
 {
-    struct stat target {};
-    const bool exists = ::stat(name.c_str(), &target) == 0;
+    const std::string target = FinalTarget(name);
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (!exists && errno != ENOENT)
-        RaiseErrno(name);
-    if (exists && (S_ISDIR(target.st_mode) || IsReadOnly(target, name)))
+        RaiseErrno(target);
+    if (exists && (!S_ISREG(existing.st_mode) || IsReadOnly(existing, target)))
         throw InOutError(AccessDeniedCode);
 
     std::string path;
-    TFileDescriptor file(CreateTemporary(name, path));
+    TFileDescriptor file(CreateTemporary(target, path));
+    if (file.Get() < 0 && exists && errno == EACCES) {
+        WriteInPlace(target, record);
+        return;
+    }
     if (file.Get() < 0)
-        RaiseErrno(name);
+        RaiseErrno(target);
     TTemporaryName temporary(path);
-    if (exists && ::fchmod(file.Get(), target.st_mode & 07777) != 0)
-        RaiseErrno(name);
-    WriteAll(file.Get(), record, name);
+    if (exists)
+        KeepOwnerAndMode(file.Get(), existing, target);
+    WriteAll(file.Get(), record, target);
     if (::fsync(file.Get()) != 0 || file.Close() != 0)
-        RaiseErrno(name);
-    if (::rename(temporary.Get().c_str(), name.c_str()) != 0)
-        RaiseErrno(name);
+        RaiseErrno(target);
+    if (::rename(temporary.Get().c_str(), target.c_str()) != 0)
+        RaiseErrno(target);
     temporary.Keep();
+    FlushFolder(target);
 }

@@ -23,7 +23,9 @@ constexpr TErrnoCode ErrnoCodes[] = {
     {EPERM, AccessDeniedCode},
     {EROFS, AccessDeniedCode},
     {EISDIR, AccessDeniedCode},
+    {ENXIO, AccessDeniedCode},  // a socket, or a device or FIFO with nothing behind it
     {ENOSPC, DiskFullCode},
+    {EDQUOT, DiskFullCode},
     {EFBIG, DiskFullCode},
 };
 

@@ -43,6 +43,15 @@ std::optional<std::u16string> RunDialog(IModalDialogs& dialogs, TFileDialog& dia
     return WithDefaultExt(*chosen, dialog);
 }
 
+// The text without the blanks at either end.
+std::u16string Trimmed(std::u16string_view text)
+{
+    const std::size_t first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos)
+        return {};
+    return std::u16string(text.substr(first, text.find_last_not_of(u' ') - first + 1));
+}
+
 // A prompt's text with the name part of the file name in place of its "%1".
 std::u16string PromptText(std::u16string_view prompt, const std::u16string& fileName)
 {
@@ -75,6 +84,7 @@ TAnswer TForm1::MesOldFile() { return Dialogs.Confirm(PromptText(OldFilePrompt, 
 void TForm1::NewFile()
 {
     FileName = u"Общий.rom";
+    NameChosen = false;
     SetCaption();
     InitMachine(Machine);
     ShowAll();
@@ -83,12 +93,16 @@ void TForm1::NewFile()
 
 bool TForm1::SaveAs()
 {
+    // A name New gave is proposed (the blanks of start-up propose nothing).
+    SaveDialog1.FileName = NameChosen ? std::u16string() : Trimmed(FileName);
     const std::optional<std::u16string> chosen = RunDialog(Dialogs, SaveDialog1, u"C:\\");
     if (!chosen)
         return false;
-    FileName = *chosen;
+    // The name is taken only once the file was written: a failed save leaves the document as it was.
     LoadAll();
-    Files.SaveProgram(Machine, FileName);
+    Files.SaveProgram(Machine, *chosen);
+    FileName = *chosen;
+    NameChosen = true;
     FileState = BoundToFile;
     return true;
 }
@@ -117,6 +131,7 @@ void TForm1::mnuOpenClick()
     // The name is taken only once the file was read: a failed read leaves the document as it was.
     InitFromFile(*chosen);
     FileName = *chosen;
+    NameChosen = true;
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
@@ -126,8 +141,8 @@ void TForm1::mnuSaveClick()
 {
     if (FileState == NothingToSave)
         return;
-    // Loaded panels that were never given a name are saved under one the user chooses.
-    if (FileName.find_first_not_of(u' ') == std::u16string::npos) {
+    // Only a name the user chose is written to directly; any other is asked for through Save as.
+    if (!NameChosen) {
         mnuSaveAsClick();
         return;
     }

@@ -14,6 +14,7 @@ void TForm1::FormCreate()
     PrevPC = 0;
     ClearAll();
     FileName = u"     ";
+    NameChosen = false;
     FileState = NothingToSave;
     SetCaption();
     OpenDialog1.DefaultExt = u"rom";

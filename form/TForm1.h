@@ -77,7 +77,7 @@ public:
     enum class TCloseAction { caNone, caFree };
     void FormClose(TCloseAction& Action);  // caNone keeps the window open
     void NewFile();
-    bool SaveAs();  // false when the user cancelled the dialog
+    bool SaveAs();  // false when the user cancelled the dialog; a failure changes nothing of the document
     TAnswer MesNewFile();
     TAnswer MesOldFile();
     void InitFromFile(const std::u16string& name);
@@ -97,6 +97,7 @@ public:
     int PrevPC = 0;
     std::u16string CaptionPrefix;
     std::u16string FileName;
+    bool NameChosen = false;  // FileName was chosen by the user (Open or Save as), not given by start-up or New
     int FileState = NothingToSave;
     std::u16string ReportName;
 

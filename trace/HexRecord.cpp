@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "TraceOptions.h"
+#include "Utf8.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ int HexDigit(char c)
         return c - 'a' + 10;
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
-    throw ETraceArgument(std::string("--state: '") + c + "' is not a hex digit");
+    throw ETraceArgument("--state: '" + PrintableText(std::string_view(&c, 1)) + "' is not a hex digit");
 }
 
 }  // namespace

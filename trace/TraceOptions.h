@@ -1,14 +1,19 @@
 #pragma once
 // The command line of the trace runner:
-//   ventrik-trace [FILE.rom] [--state HEX] [--steps N] [--csv | --dump]
-// A file, a state record or both must be given.
+//   ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt]
+//                 [--expect NAME=BITS ...] [--csv | --dump]
+//   ventrik-trace --help | --version
+// A file, a state record or both must be given. With --expect, or with more than one file,
+// the runner grades the files instead of tracing one.
 
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "Registers.h"
 #include "Unit11.h"
 
 // A command line the runner cannot act on; the message says why.
@@ -17,17 +22,36 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+enum class TTraceAction { Run, Help, Version };
 enum class TTraceOutput { Text, Csv, Dump };
 
+// A register named on the command line and a value that fits it.
+struct TRegisterValue {
+    const TRegister* Register;
+    Byte Value;
+};
+
+inline constexpr std::uint64_t DefaultSteps = 16;
+inline constexpr std::uint64_t DefaultHaltLimit = 10000;  // the step limit of --until-halt
+
 struct TTraceOptions {
-    std::string RomName;                  // empty: no file
-    std::optional<TMachineState> State;   // the --state record
-    std::uint64_t Steps = 16;
+    TTraceAction Action = TTraceAction::Run;
+    std::vector<std::string> RomNames;     // in the order given
+    std::optional<TMachineState> State;    // the --state record
+    std::vector<TRegisterValue> Sets;      // applied in the order given
+    std::vector<TRegisterValue> Expects;   // checked and reported in the order given
+    std::optional<std::uint64_t> Steps;    // the --steps value
+    bool UntilHalt = false;
     TTraceOutput Output = TTraceOutput::Text;
+
+    bool Grades() const { return !Expects.empty() || RomNames.size() > 1; }
+    std::uint64_t StepLimit() const { return Steps.value_or(UntilHalt ? DefaultHaltLimit : DefaultSteps); }
 };
 
 // The options of the arguments after the program name; raises ETraceArgument.
 TTraceOptions ParseTraceOptions(std::span<const char* const> args);
 
 // The one-line usage text.
-inline constexpr const char* TraceUsage = "usage: ventrik-trace [FILE.rom] [--state HEX] [--steps N] [--csv | --dump]";
+inline constexpr const char* TraceUsage =
+    "usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
+    "[--expect NAME=BITS ...] [--csv | --dump]";

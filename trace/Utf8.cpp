@@ -22,3 +22,60 @@ std::string Utf8FromCp1251(std::string_view bytes)
     }
     return out;
 }
+
+namespace {
+
+// The length of the valid UTF-8 character at the start of bytes (a well-formed sequence: no
+// overlong form, no surrogate, nothing above U+10FFFF), or 0 when there is none.
+std::size_t Utf8CharLength(std::string_view bytes)
+{
+    struct TLead {
+        unsigned char First, Last;  // the lead bytes of the row
+        std::size_t Length;
+        unsigned char SecondFirst, SecondLast;  // the range of the byte after the lead
+    };
+    static constexpr TLead Leads[] = {
+        {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+        {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+        {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+    };
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (byte(0) < 0x80)
+        return 1;
+    for (const auto& lead : Leads) {
+        if (byte(0) < lead.First || byte(0) > lead.Last)
+            continue;
+        if (bytes.size() < lead.Length || byte(1) < lead.SecondFirst || byte(1) > lead.SecondLast)
+            return 0;
+        for (std::size_t i = 2; i < lead.Length; ++i)
+            if (byte(i) < 0x80 || byte(i) > 0xBF)
+                return 0;
+        return lead.Length;
+    }
+    return 0;
+}
+
+constexpr unsigned char FirstPrintable = 0x20;
+constexpr unsigned char Delete = 0x7F;
+
+}  // namespace
+
+std::string PrintableText(std::string_view bytes)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string out;
+    while (!bytes.empty()) {
+        const auto first = static_cast<unsigned char>(bytes[0]);
+        const std::size_t length = Utf8CharLength(bytes);
+        if (length == 0 || first < FirstPrintable || first == Delete || first == '\\') {
+            out += "\\x";
+            out.push_back(Digits[first >> 4]);
+            out.push_back(Digits[first & 15]);
+            bytes.remove_prefix(1);
+        } else {
+            out.append(bytes.substr(0, length));
+            bytes.remove_prefix(length);
+        }
+    }
+    return out;
+}

@@ -1,8 +1,14 @@
 #pragma once
-// The program's Windows-1251 texts as UTF-8, for a terminal or a CSV file.
+// UTF-8 for a terminal or a CSV file: the program's Windows-1251 texts, and arguments quoted
+// back to the user.
 
 #include <string>
 #include <string_view>
 
 // Decodes bytes with the engine's codec, then encodes the text as UTF-8.
 std::string Utf8FromCp1251(std::string_view bytes);
+
+// The bytes of an argument as they may be written to a terminal: valid UTF-8 stays as it is;
+// a byte that is not part of a valid UTF-8 character, a control character (below 0x20, and
+// 0x7F) and the backslash itself are written as \xNN (two lowercase hex digits).
+std::string PrintableText(std::string_view bytes);

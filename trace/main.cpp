@@ -1,70 +1,92 @@
-// ventrik-trace: runs a microprogram on the engine without the window and prints what each
-// step did. Any error ends the run with one line on stderr and exit status 2.
+// ventrik-trace: runs microprograms on the engine without the window. With one file it prints
+// what each step did; with expectations or several files it grades each file. Wrong arguments,
+// an unreadable file being traced and a failed write end the run with one line on stderr and
+// exit status 2.
 
-#include <cstring>
+#include <algorithm>
 #include <iostream>
 #include <string>
 
 #include "Errors.h"
+#include "Grade.h"
+#include "GradeFormat.h"
 #include "HexRecord.h"
-#include "RomFile.h"
+#include "StandardOutput.h"
+#include "StepRun.h"
 #include "TraceFormat.h"
+#include "TraceHelp.h"
 #include "TraceOptions.h"
+#include "Utf8.h"
 
 namespace {
 
-// The starting record: a file alone is loaded as the window's Open does; a file with a state
-// record supplies the program memory of that record.
-TMachineState StartState(const TTraceOptions& options)
+constexpr int ErrorStatus = 2;
+
+void Trace(const TTraceOptions& options, const std::string& romName, TStandardOutput& output)
 {
-    TMachineState state{};
-    if (!options.State) {
-        LoadProgramFile(state, options.RomName);
-        return state;
-    }
-    state = *options.State;
-    if (!options.RomName.empty()) {
-        ReadRomFile(options.RomName);
-        std::memcpy(state.ProgMem, RomBuffer.data(), RomSize);
-    }
-    return state;
+    TMachineState state = StartState(options, romName);
+    std::ostream& out = output.Stream();
+    const int stepWidth = static_cast<int>(std::to_string(options.StepLimit()).size());
+    if (options.Output == TTraceOutput::Csv)
+        WriteCsvHeader(out);
+    RunSteps(state, options, [&](std::uint64_t step, const TMachineState& before, const TMachineState& after) {
+        if (options.Output == TTraceOutput::Text)
+            WriteTextStep(out, step, stepWidth, before, after);
+        else if (options.Output == TTraceOutput::Csv)
+            WriteCsvStep(out, step, before, after);
+        output.Check();
+    });
+    if (options.Output == TTraceOutput::Dump)
+        out << HexRecord(state) << '\n';
 }
 
-void Run(const TTraceOptions& options)
+// Returns the exit status of the grading.
+int Grade(const TTraceOptions& options, TStandardOutput& output)
 {
-    TMachineState state = StartState(options);
-    const int stepWidth = static_cast<int>(std::to_string(options.Steps).size());
-    if (options.Output == TTraceOutput::Csv)
-        WriteCsvHeader(std::cout);
-    for (std::uint64_t step = 1; step <= options.Steps; ++step) {
-        const TMachineState before = state;
-        StepMachine(state);
-        if (options.Output == TTraceOutput::Text)
-            WriteTextStep(std::cout, step, stepWidth, before, state);
-        else if (options.Output == TTraceOutput::Csv)
-            WriteCsvStep(std::cout, step, before, state);
+    std::ostream& out = output.Stream();
+    const bool csv = options.Output == TTraceOutput::Csv;
+    if (csv)
+        WriteGradeCsvHeader(out, options);
+    TGradeResult worst = TGradeResult::Pass;
+    for (const auto& romName : options.RomNames) {
+        const TGrade grade = GradeFile(options, romName);
+        if (csv)
+            WriteGradeCsv(out, options, grade);
+        else
+            WriteGradeText(out, options, grade);
+        output.Check();
+        worst = std::max(worst, grade.Result);
     }
-    if (options.Output == TTraceOutput::Dump)
-        std::cout << HexRecord(state) << '\n';
+    return static_cast<int>(worst);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    std::ios::sync_with_stdio(false);
-    TTraceOptions options;
+    TStandardOutput output;
+    std::string romName;  // the file being traced, which its error line names
     try {
-        options = ParseTraceOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
+        const TTraceOptions options = ParseTraceOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
+        int status = 0;
+        if (options.Action == TTraceAction::Help) {
+            WriteHelp(output.Stream());
+        } else if (options.Action == TTraceAction::Version) {
+            WriteVersion(output.Stream());
+        } else if (options.Grades()) {
+            status = Grade(options, output);
+        } else {
+            romName = options.RomNames.empty() ? std::string() : options.RomNames.front();
+            Trace(options, romName, output);
+        }
+        output.Finish();
+        return status;
     } catch (const ETraceArgument& error) {
         std::cerr << "ventrik-trace: " << error.what() << " (" << TraceUsage << ")\n";
-        return 2;
-    }
-    try {
-        Run(options);
     } catch (const EInOutError& error) {
-        std::cerr << "ventrik-trace: " << options.RomName << ": " << error.what() << '\n';
-        return 2;
+        std::cerr << "ventrik-trace: " << PrintableText(romName) << ": " << error.what() << '\n';
+    } catch (const EOutputError& error) {
+        std::cerr << "ventrik-trace: standard output: " << error.what() << '\n';
     }
-    return 0;
+    return ErrorStatus;
 }

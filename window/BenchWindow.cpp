@@ -42,7 +42,11 @@ void TBenchWindow::SetRowColour(int word, std::optional<TColour> colour)
     }
 }
 
-void TBenchWindow::SetCaption(const std::u16string& caption) { setWindowTitle(Text(caption)); }
+// Qt reads "[*]" in a title as the place of its modified marker, and shows "[*][*]" as "[*]".
+void TBenchWindow::SetCaption(const std::u16string& caption)
+{
+    setWindowTitle(Text(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
+}
 
 void TBenchWindow::RequestClose() { close(); }
 

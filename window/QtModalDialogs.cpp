@@ -8,6 +8,8 @@ namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
 
+QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+
 // "description|pattern" as Qt writes it: "description (pattern)".
 QString QtFilter(const QString& filter)
 {
@@ -17,15 +19,53 @@ QString QtFilter(const QString& filter)
     return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
 }
 
+// A message box whose text is shown as it is: a file name in it is never read as markup.
+std::unique_ptr<QMessageBox> PlainBox(QMessageBox::Icon icon, const QString& title, const QString& text,
+                                      QMessageBox::StandardButtons buttons, QWidget* owner)
+{
+    auto box = std::make_unique<QMessageBox>(icon, title, QString(), buttons, owner);
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    return box;
+}
+
 }  // namespace
+
+std::unique_ptr<QMessageBox> QtModalDialogs::ConfirmBox(const QString& text, QWidget* owner)
+{
+    auto box = PlainBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    box->setDefaultButton(QMessageBox::Yes);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+std::unique_ptr<QMessageBox> QtModalDialogs::ErrorBox(const QString& message, QWidget* owner)
+{
+    return PlainBox(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok, owner);
+}
+
+// Starts in InitialDir as the document commands set it for the host.
+std::unique_ptr<QFileDialog> QtModalDialogs::FileDialogBox(const TFileDialog& dialog, QWidget* owner)
+{
+    auto box = std::make_unique<QFileDialog>(owner, QString(), Text(dialog.InitialDir), QtFilter(Text(dialog.Filter)));
+    const bool open = dialog.Kind == TFileDialog::TKind::Open;
+    box->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // Like the classic dialogs: an open accepts a name that does not exist (the read then
+    // reports it), a save replaces an existing file without asking, and the type box shows the
+    // filter's description alone.
+    box->setFileMode(QFileDialog::AnyFile);
+    box->setOption(QFileDialog::DontConfirmOverwrite);
+    box->setOption(QFileDialog::HideNameFilterDetails);
+    box->setDefaultSuffix(Text(dialog.DefaultExt));
+    if (!dialog.FileName.empty())
+        box->selectFile(Text(dialog.FileName));
+    return box;
+}
 
 TAnswer QtModalDialogs::Confirm(const std::u16string& text)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), QString::fromStdU16String(text),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    switch (ConfirmBox(Text(text), Owner())->exec()) {
     case QMessageBox::Yes:
         return TAnswer::Yes;
     case QMessageBox::No:
@@ -35,24 +75,12 @@ TAnswer QtModalDialogs::Confirm(const std::u16string& text)
     }
 }
 
-// Starts in InitialDir as the document commands set it for the host.
 std::optional<std::u16string> QtModalDialogs::Execute(const TFileDialog& dialog)
 {
-    QFileDialog box(Owner(), QString(), QString::fromStdU16String(dialog.InitialDir), QtFilter(QString::fromStdU16String(dialog.Filter)));
-    const bool open = dialog.Kind == TFileDialog::TKind::Open;
-    box.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-    // Like the classic dialogs: an open accepts a name that does not exist (the read then
-    // reports it), and a save replaces an existing file without asking.
-    box.setFileMode(QFileDialog::AnyFile);
-    box.setOption(QFileDialog::DontConfirmOverwrite);
-    box.setDefaultSuffix(QString::fromStdU16String(dialog.DefaultExt));
-    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+    const std::unique_ptr<QFileDialog> box = FileDialogBox(dialog, Owner());
+    if (box->exec() != QDialog::Accepted || box->selectedFiles().isEmpty())
         return std::nullopt;
-    return box.selectedFiles().constFirst().toStdU16String();
+    return box->selectedFiles().constFirst().toStdU16String();
 }
 
-void QtModalDialogs::ShowError(const std::u16string& message)
-{
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), QString::fromStdU16String(message), QMessageBox::Ok, Owner());
-    box.exec();
-}
+void QtModalDialogs::ShowError(const std::u16string& message) { ErrorBox(Text(message), Owner())->exec(); }

@@ -1,12 +1,24 @@
 #pragma once
 // The program's modal interaction: QMessageBox for the prompt and the error box, QFileDialog for
-// the open and save dialogs.
+// the open and save dialogs. Each box is built by its own function, so that its settings can be
+// seen before it runs.
+
+#include <QString>
+#include <memory>
 
 #include "ModalDialogs.h"
+
+class QFileDialog;
+class QMessageBox;
+class QWidget;
 
 class QtModalDialogs : public IModalDialogs {
 public:
     TAnswer Confirm(const std::u16string& text) override;
     std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
     void ShowError(const std::u16string& message) override;
+
+    static std::unique_ptr<QMessageBox> ConfirmBox(const QString& text, QWidget* owner);
+    static std::unique_ptr<QMessageBox> ErrorBox(const QString& message, QWidget* owner);
+    static std::unique_ptr<QFileDialog> FileDialogBox(const TFileDialog& dialog, QWidget* owner);
 };

@@ -1,5 +1,6 @@
 // Every row of the I/O error table, each produced by its real cause, for the reader and for
 // both writers; a failed read leaves the machine as it was, a failed write the folder as it was.
+// Only regular files are read or written: a FIFO, a device or a socket is refused at once.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Errors.h"
+#include "InOutError.h"
 #include "ReportFile.h"
 #include "RomFile.h"
 #include "TestFolder.h"
@@ -55,6 +56,12 @@ std::string SymlinkLoop(TTestFolder& folder)
     return name;
 }
 std::string NameTooLong(TTestFolder& folder) { return folder.Path(std::string(300, 'n') + ".rom"); }
+// Nothing at the other end: an open or read that waits for a writer never returns.
+std::string Fifo(TTestFolder& folder) { return folder.MakeFifo("pipe.rom"); }
+// A whole record waiting in it: read as a file, it would load.
+std::string FifoWithRecord(TTestFolder& folder) { return folder.MakeFifo("pipe.rom", Sequence(2000)); }
+std::string DeviceBehindLink(TTestFolder& folder) { return folder.MakeLink("zero.rom", "/dev/zero"); }
+std::string Socket(TTestFolder& folder) { return folder.MakeSocket("socket.rom"); }
 
 void NoLimit(TTestFolder&) {}
 void NoDescriptors(TTestFolder& folder) { folder.LimitOpenFiles(); }
@@ -72,6 +79,10 @@ const TFailureCase FailureCases[] = {
     {"FileSizeLimit", Writing, ExistingFile, SmallFileSizeLimit, 101, "Disk full"},
     {"SymlinkLoop", Both, SymlinkLoop, NoLimit, ELOOP, OtherError(ELOOP)},
     {"NameTooLong", Both, NameTooLong, NoLimit, ENAMETOOLONG, OtherError(ENAMETOOLONG)},
+    {"Fifo", Both, Fifo, NoLimit, 5, "File access denied"},
+    {"FifoWithRecord", Both, FifoWithRecord, NoLimit, 5, "File access denied"},
+    {"DeviceBehindLink", Both, DeviceBehindLink, NoLimit, 5, "File access denied"},
+    {"Socket", Both, Socket, NoLimit, 5, "File access denied"},
 };
 
 std::vector<TFailureCase> CasesFor(TSteps steps)
@@ -153,5 +164,16 @@ TEST_P(WriteFailure, RaisesItsCodeAndLeavesTheFolderUntouched)
 }
 
 INSTANTIATE_TEST_SUITE_P(IoErrorTable, WriteFailure, testing::ValuesIn(CasesFor(Writing)), CaseName);
+
+// Errors no test can bring about without a quota or a full file system.
+TEST(IoErrorTable, FullDiskAndExceededQuotaAreDiskFull)
+{
+    for (int err : {ENOSPC, EDQUOT}) {
+        SCOPED_TRACE(err);
+        const EInOutError error = InOutErrorFromErrno(err, "x.rom");
+        EXPECT_EQ(error.ErrorCode, 101);
+        EXPECT_EQ(std::string(error.what()), "Disk full");
+    }
+}
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "TestFolder.h"
 
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include <fstream>
 #include <iterator>
@@ -45,7 +49,15 @@ TTestFolder::TTestFolder()
 TTestFolder::~TTestFolder()
 {
     RestoreLimits();
+    for (int fd : HeldOpen)
+        ::close(fd);
+    // A folder a test locked is opened up again first, so that everything in it can go.
     std::error_code ignored;
+    fs::permissions(Root, fs::perms::owner_all, fs::perm_options::add, ignored);
+    for (auto entry = fs::recursive_directory_iterator(Root, ignored); entry != fs::recursive_directory_iterator();
+         entry.increment(ignored))
+        if (entry->is_directory(ignored) && !entry->is_symlink(ignored))
+            fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(Root, ignored);
 }
 
@@ -61,6 +73,46 @@ std::string TTestFolder::MakeFile(const std::string& relative, const TBytes& byt
             throw std::runtime_error("cannot write " + path);
     }
     fs::permissions(path, static_cast<fs::perms>(mode));
+    return path;
+}
+
+std::string TTestFolder::MakeFifo(const std::string& relative, const TBytes& waiting)
+{
+    const std::string path = Path(relative);
+    if (::mkfifo(path.c_str(), 0666) != 0)
+        throw std::runtime_error("cannot make the FIFO " + path);
+    if (waiting.empty())
+        return path;
+    const int fd = ::open(path.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot open the FIFO " + path);
+    HeldOpen.push_back(fd);
+    if (::write(fd, waiting.data(), waiting.size()) != static_cast<ssize_t>(waiting.size()))
+        throw std::runtime_error("cannot fill the FIFO " + path);
+    return path;
+}
+
+std::string TTestFolder::MakeSocket(const std::string& relative)
+{
+    const std::string path = Path(relative);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        throw std::runtime_error("socket name too long: " + path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        throw std::runtime_error("cannot make a socket");
+    HeldOpen.push_back(fd);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 1) != 0)
+        throw std::runtime_error("cannot bind the socket " + path);
+    return path;
+}
+
+std::string TTestFolder::MakeLink(const std::string& relative, const std::string& target)
+{
+    const std::string path = Path(relative);
+    fs::create_symlink(target, path);
     return path;
 }
 

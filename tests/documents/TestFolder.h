@@ -1,6 +1,7 @@
 #pragma once
-// A temporary folder for file tests, with helpers to make files and to lower the process's
-// descriptor and file-size limits for one test (restored when the folder goes away).
+// A temporary folder for file tests, with helpers to make files, FIFOs, sockets and links and to
+// lower the process's descriptor and file-size limits for one test (restored when the folder
+// goes away).
 
 #include <sys/resource.h>
 
@@ -26,6 +27,12 @@ public:
 
     std::string Path(const std::string& relative) const;
     std::string MakeFile(const std::string& relative, const TBytes& bytes, unsigned mode = 0644);
+    // A FIFO; with bytes, the folder holds it open at both ends with those bytes waiting in it.
+    std::string MakeFifo(const std::string& relative, const TBytes& waiting = {});
+    // A listening local socket's name.
+    std::string MakeSocket(const std::string& relative);
+    // A symbolic link holding `target` as it is given.
+    std::string MakeLink(const std::string& relative, const std::string& target);
 
     // Every entry below the folder: a file's mode and bytes, a link's target, a folder's mode.
     std::map<std::string, std::string> Snapshot() const;
@@ -38,6 +45,7 @@ public:
 
 private:
     std::filesystem::path Root;
+    std::vector<int> HeldOpen;
     std::vector<std::pair<int, rlimit>> SavedLimits;
     bool SignalIgnored = false;
     void (*SavedHandler)(int) = nullptr;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "FormFixture.h"
 #include "HostText.h"
@@ -321,8 +322,10 @@ TEST_F(DocumentCommandsTest, FailedOpenChangesNothing)
     const TFailure failures[] = {
         {"Short.rom", u"Read beyond end of file."},
         {"Missing.rom", u"File not found."},
+        {"Pipe.rom", u"File access denied."},  // a FIFO nobody writes into: refused, never waited on
     };
     WriteBytes(Path("Short.rom"), std::string(100, '\x01'));
+    Folder.MakeFifo("Pipe.rom");
     ReachLoaded();
     for (const TFailure& failure : failures) {
         SCOPED_TRACE(failure.Name);
@@ -361,17 +364,100 @@ TEST_F(DocumentCommandsTest, SaveAsOverAReadOnlyFileIsRefused)
     EXPECT_EQ(View.Caption, caption);
 }
 
-// After New the document is named "Общий.rom": Save in state 1 writes it to the current folder.
-TEST_F(DocumentCommandsTest, SaveAfterNewWritesTheUntitledFileHere)
+// Save writes directly only to a name the user chose. After New it asks through Save as, which
+// proposes the new document's name; nothing is written into the current folder unasked.
+TEST_F(DocumentCommandsTest, SaveAfterNewAsksForTheName)
 {
     Click("mnuNew");
+    ReachLoaded();
+    Script.ChosenNames.push_back(std::nullopt);
+
+    Click("mnuSave");
+
+    ASSERT_EQ(Script.Opened.size(), 1u);
+    EXPECT_EQ(EncodeCp1251(Script.Opened[0].FileName), UntitledName);
+    EXPECT_TRUE(Files().empty());
+    EXPECT_EQ(Form.FileState, TForm1::PanelsLoaded);
+
+    Script.ChosenNames.push_back(Chosen("X.rom"));
+    Click("mnuSave");
+
+    EXPECT_EQ(FileBytes(Path("X.rom")), ContentBytes(TContent::Loaded));
+    EXPECT_EQ(Form.FileState, TForm1::BoundToFile);
+    EXPECT_EQ(CaptionTail(), "X.rom");
+}
+
+// The user's own choice of the name a new document gets is a name like any other.
+TEST_F(DocumentCommandsTest, OpenedFileNamedLikeANewDocumentIsSavedDirectly)
+{
+    const std::string untitled = Path(Utf8(DecodeCp1251(UntitledName)));
+    WriteBytes(untitled, DefaultProgram());
+    Script.ChosenNames.push_back(Utf16(untitled));
+    Click("mnuOpen");
     ReachLoaded();
 
     Click("mnuSave");
 
-    EXPECT_TRUE(Script.Opened.empty());
-    EXPECT_EQ(FileBytes(Path(Utf8(DecodeCp1251(UntitledName)))), ContentBytes(TContent::Loaded));
-    EXPECT_EQ(Form.FileState, TForm1::PanelsLoaded);
+    EXPECT_EQ(Script.Opened.size(), 1u);
+    EXPECT_EQ(FileBytes(untitled), ContentBytes(TContent::Loaded));
+}
+
+// A Save as that fails changes nothing of the document: the name, the state and the caption
+// stay, so the next Save writes to the file the document was bound to, not to the failed name.
+TEST_F(DocumentCommandsTest, FailedSaveAsKeepsNameStateAndCaption)
+{
+    enum class TCause { BadField, MissingFolder, DiskFull };
+    struct TFailure {
+        TCause Cause;
+        const char* Name;
+        std::u16string Message;
+    };
+    const TFailure failures[] = {
+        {TCause::BadField, "X.rom", u"'x' is not a valid integer value."},
+        {TCause::MissingFolder, "absent/X.rom", u"Invalid filename."},
+        {TCause::DiskFull, "X.rom", u"Disk full."},
+    };
+    ReachBound();
+    const std::u16string fileName = Form.FileName;
+    const std::u16string caption = View.Caption;
+    for (const TFailure& failure : failures) {
+        SCOPED_TRACE(failure.Name);
+        const std::u16string field = Text(Edit(46));
+        if (failure.Cause == TCause::BadField)
+            Type(Edit(46), u"01x0");
+        Script.ChosenNames.push_back(Chosen(failure.Name));
+        Script.Errors.clear();
+        if (failure.Cause == TCause::DiskFull)
+            Folder.LimitFileSize(100);
+        Click("mnuSaveAs");
+        Folder.RestoreLimits();
+        Type(Edit(46), field);
+
+        EXPECT_EQ(Script.Errors, std::vector<std::u16string>{failure.Message});
+        EXPECT_EQ(Form.FileName, fileName);
+        EXPECT_EQ(Form.FileState, TForm1::BoundToFile);
+        EXPECT_EQ(View.Caption, caption);
+    }
+
+    Click("mnuSave");
+
+    EXPECT_EQ(FileBytes(Path("A.rom")), ProgramBytes(Form.Machine));
+    EXPECT_EQ(Files(), std::vector<std::string>{"A.rom"});
+}
+
+// A save writes through a symbolic link into the file it names; the link stays.
+TEST_F(DocumentCommandsTest, SaveWritesThroughALink)
+{
+    WriteBytes(Path("real.rom"), DefaultProgram());
+    Folder.MakeLink("link.rom", "real.rom");
+    Script.ChosenNames.push_back(Chosen("link.rom"));
+    Click("mnuOpen");
+    ReachLoaded();
+
+    Click("mnuSave");
+
+    EXPECT_EQ(std::filesystem::read_symlink(Path("link.rom")), "real.rom");
+    EXPECT_EQ(FileBytes(Path("real.rom")), ContentBytes(TContent::Loaded));
 }
 
 // Off Windows the dialogs start in the home folder, whose name the environment gives as UTF-8.

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QWindow>
 
 #include "TestBytes.h"
 #include "WindowFixture.h"
@@ -97,4 +99,22 @@ TEST_F(Wiring, CloseButtonAsksTheFormWhichMayKeepTheWindowOpen)
     Window->close();
     EXPECT_FALSE(Window->isVisible());
     EXPECT_EQ(Script.Prompts.size(), 2u);
+}
+
+// The caption shows a file's name as it is, also where Qt would read "[*]" as the place of its
+// modified marker.
+TEST_F(Wiring, CaptionShowsTheNameAsItIs)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"a[*].rom", "[*][*]b.rom", "<b>c.rom"}) {
+        SCOPED_TRACE(name);
+        Script.ChosenNames.push_back(folder.filePath(QString::fromLatin1(name)).toStdU16String());
+
+        Trigger("mnuSaveAs");
+
+        ASSERT_NE(Window->windowHandle(), nullptr);
+        EXPECT_EQ(Window->windowHandle()->title(), QString::fromStdU16String(Window->Form.CaptionPrefix) + QString::fromLatin1(name));
+    }
+    EXPECT_TRUE(Script.Errors.empty());
 }

@@ -1,0 +1,273 @@
+// How both writers replace a file: through symbolic links to their final target, keeping the
+// replaced file's owner, group and permission bits, and in place where the folder refuses new
+// files but the file itself may be written.
+
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "InOutError.h"
+#include "ReportFile.h"
+#include "RomFile.h"
+#include "TestFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TMachineState Program()
+{
+    TMachineState state{};
+    auto* bytes = reinterpret_cast<Byte*>(state.ProgMem);
+    for (std::size_t i = 0; i < RomSize; ++i)
+        bytes[i] = static_cast<Byte>(i * 5 + 1);
+    return state;
+}
+
+struct TWriter {
+    const char* Title;
+    void (*Write)(const std::string& name);
+};
+
+const TWriter Writers[] = {
+    {"WriteRomFile", [](const std::string& name) { WriteRomFile(Program(), name); }},
+    {"WriteReportFile", [](const std::string& name) { WriteReportFile(name, TReportRows{}); }},
+};
+
+// What the writer puts into a plain new file.
+TBytes Written(const TWriter& writer)
+{
+    TTestFolder folder;
+    const std::string name = folder.Path("plain");
+    writer.Write(name);
+    return ReadBytes(name);
+}
+
+struct stat StatOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+std::set<std::string> EntriesOf(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// A save to Name, whose links end at Target (both relative to the folder).
+struct TLinkCase {
+    const char* Title;
+    void (*Prepare)(TTestFolder& folder);
+    const char* Name;
+    const char* Target;
+};
+
+const TLinkCase LinkCases[] = {
+    {"LinkBesideItsTarget",
+     [](TTestFolder& folder) {
+         folder.MakeFile("real.rom", Sequence(500), 0640);
+         folder.MakeLink("link.rom", "real.rom");
+     },
+     "link.rom", "real.rom"},
+    // Each relative link is read from its own folder.
+    {"ChainOfRelativeLinks",
+     [](TTestFolder& folder) {
+         fs::create_directory(folder.Path("sub"));
+         fs::create_directory(folder.Path("other"));
+         folder.MakeFile("other/real.rom", Sequence(500), 0600);
+         folder.MakeLink("sub/second.rom", "../other/real.rom");
+         folder.MakeLink("first.rom", "sub/second.rom");
+     },
+     "first.rom", "other/real.rom"},
+    // The temporary file is made beside the target, not beside the link.
+    {"AbsoluteLinkIntoAnotherFolder",
+     [](TTestFolder& folder) {
+         fs::create_directory(folder.Path("other"));
+         folder.MakeLink("link.rom", folder.MakeFile("other/real.rom", Sequence(500), 0604));
+     },
+     "link.rom", "other/real.rom"},
+    {"LinkToAFileNotYetMade", [](TTestFolder& folder) { folder.MakeLink("link.rom", "made.rom"); }, "link.rom",
+     "made.rom"},
+};
+
+void PrintTo(const TLinkCase& c, std::ostream* os) { *os << c.Title; }
+
+class SaveThroughLink : public testing::TestWithParam<TLinkCase> {};
+
+TEST_P(SaveThroughLink, ReplacesTheFinalTargetAndKeepsEveryLink)
+{
+    const TLinkCase& c = GetParam();
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        c.Prepare(folder);
+        const std::string target = folder.Path(c.Target);
+        const std::optional<mode_t> mode
+            = fs::exists(target) ? std::optional<mode_t>(StatOf(target).st_mode) : std::nullopt;
+        auto expected = folder.Snapshot();
+
+        writer.Write(folder.Path(c.Name));
+
+        EXPECT_EQ(ReadBytes(target), Written(writer));
+        if (mode) {
+            EXPECT_EQ(StatOf(target).st_mode, *mode);
+        }
+        const auto after = folder.Snapshot();
+        expected[target] = after.count(target) ? after.at(target) : "<missing>";
+        EXPECT_EQ(after, expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveThroughLink, testing::ValuesIn(LinkCases),
+                         [](const testing::TestParamInfo<TLinkCase>& info) { return info.param.Title; });
+
+// Only root can hand a file to another user to start from; the set-user and set-group bits
+// show that the bits are set after the owner, whose change clears them.
+TEST(Save, KeepsTheReplacedFilesOwnerGroupAndPermissionBits)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the file another owner beforehand";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
+        GTEST_SKIP() << "the system has no user nobody";
+    for (const TWriter& writer : Writers) {
+        for (mode_t mode : {0640u, 06750u}) {
+            SCOPED_TRACE(std::string(writer.Title) + " mode " + std::to_string(mode));
+            TTestFolder folder;
+            const std::string name = folder.MakeFile("owned.rom", Sequence(10));
+            ASSERT_EQ(::chown(name.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+            ASSERT_EQ(::chmod(name.c_str(), mode), 0);
+
+            writer.Write(name);
+
+            const struct stat st = StatOf(name);
+            EXPECT_EQ(st.st_uid, nobody->pw_uid);
+            EXPECT_EQ(st.st_gid, nobody->pw_gid);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+            EXPECT_EQ(ReadBytes(name), Written(writer));
+        }
+    }
+}
+
+// Exit statuses of the child beside the error codes it passes on.
+constexpr int CannotDropRoot = 254;
+constexpr int OtherFailure = 255;
+
+// Runs one write in a child process as a user without root's rights, which the folder
+// permissions bind: nobody when the tests run as root, the current user otherwise. The child's
+// exit status is 0 when the write succeeded, else the code of the error it raised.
+int WriteAsUser(const TWriter& writer, const std::string& name, void (*limit)(TTestFolder&), TTestFolder& folder)
+{
+    const passwd* nobody = ::geteuid() == 0 ? ::getpwnam("nobody") : nullptr;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0
+            && (nobody == nullptr || ::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0
+                || ::setuid(nobody->pw_uid) != 0))
+            ::_exit(CannotDropRoot);
+        limit(folder);
+        try {
+            writer.Write(name);
+            ::_exit(0);
+        } catch (const EInOutError& error) {
+            ::_exit(error.ErrorCode);
+        } catch (...) {
+            ::_exit(OtherFailure);
+        }
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return OtherFailure;
+    return WEXITSTATUS(status);
+}
+
+void NoLimit(TTestFolder&) {}
+void SmallFileSizeLimit(TTestFolder& folder) { folder.LimitFileSize(100); }
+
+enum class TEffect {
+    SavedInPlace,   // the same file (inode) holds the new content
+    Saved,          // the file holds the new content
+    Untouched,      // the folder is exactly as it was
+    PartlyWritten,  // the file is left as far as the write got; no other file remains
+};
+
+// A save to "prog.rom" in a folder with FolderMode, whose mode the user has no right to change.
+struct TLockedCase {
+    const char* Title;
+    mode_t FolderMode;
+    std::optional<mode_t> FileMode;  // nothing: the file does not exist
+    void (*Limit)(TTestFolder& folder);
+    int Code;  // 0: no error
+    TEffect Effect;
+};
+
+const TLockedCase LockedCases[] = {
+    {"WritableFileInAFolderWithoutWrite", 0555, 0666, NoLimit, 0, TEffect::SavedInPlace},
+    {"ReadOnlyFileInAFolderWithoutWrite", 0555, 0444, NoLimit, 5, TEffect::Untouched},
+    {"NewFileInAFolderWithoutWrite", 0555, std::nullopt, NoLimit, 5, TEffect::Untouched},
+    {"DiskFullWhileWritingInPlace", 0555, 0666, SmallFileSizeLimit, 101, TEffect::PartlyWritten},
+    {"FolderWithoutRead", 0333, 0666, NoLimit, 0, TEffect::Saved},
+};
+
+void PrintTo(const TLockedCase& c, std::ostream* os) { *os << c.Title; }
+
+class SaveAsUser : public testing::TestWithParam<TLockedCase> {};
+
+TEST_P(SaveAsUser, WritesInPlaceOnlyWhereTheFolderRefusesNewFiles)
+{
+    const TLockedCase& c = GetParam();
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        fs::permissions(folder.Path(""), fs::perms(0711));
+        const std::string locked = folder.Path("locked");
+        fs::create_directory(locked);
+        const std::string name = folder.Path("locked/prog.rom");
+        if (c.FileMode)
+            folder.MakeFile("locked/prog.rom", Sequence(500), *c.FileMode);
+        const auto before = folder.Snapshot();
+        const ino_t inode = c.FileMode ? StatOf(name).st_ino : 0;
+        const mode_t folderMode = StatOf(locked).st_mode & 07777;
+
+        fs::permissions(locked, fs::perms(c.FolderMode));
+        const int status = WriteAsUser(writer, name, c.Limit, folder);
+        fs::permissions(locked, fs::perms(folderMode));
+
+        if (status == CannotDropRoot)
+            GTEST_SKIP() << "cannot run a child process as the user nobody";
+        EXPECT_EQ(status, c.Code);
+        switch (c.Effect) {
+        case TEffect::SavedInPlace:
+            EXPECT_EQ(StatOf(name).st_ino, inode);
+            [[fallthrough]];
+        case TEffect::Saved:
+            EXPECT_EQ(ReadBytes(name), Written(writer));
+            [[fallthrough]];
+        case TEffect::PartlyWritten:
+            EXPECT_EQ(EntriesOf(locked), std::set<std::string>{"prog.rom"});
+            break;
+        case TEffect::Untouched:
+            EXPECT_EQ(folder.Snapshot(), before);
+            break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveAsUser, testing::ValuesIn(LockedCases),
+                         [](const testing::TestParamInfo<TLockedCase>& info) { return info.param.Title; });
+
+}  // namespace

@@ -1,0 +1,71 @@
+// Every golden output, byte for byte, each its own test. Each expected file was checked by
+// hand against the machine's rules.
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TraceRun.h"
+
+namespace {
+
+struct TGolden {
+    std::string Expected;
+    std::vector<std::string> Args;
+    int Status;
+};
+
+// The multiplication task of the graded programs: RON3 := RON1 x RON2, then halt.
+const std::vector<std::string> MultiplyTask = {"--set", "RON1=0011", "--set", "RON2=0010", "--until-halt",
+                                               "--expect", "RON3=0110", "--expect", "RON2=0000"};
+
+// A student's programs: correct, a carry-in left set, no halt at the end, a file cut short.
+const std::vector<std::string> GradedPrograms = {"grade/correct.rom", "grade/wrong.rom", "grade/endless.rom",
+                                                 "grade/short.rom"};
+
+std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const TGolden Goldens[] = {
+    {"countdown.txt", {"countdown.rom"}, 0},
+    {"countdown.dump", {"countdown.rom", "--steps", "8", "--dump"}, 0},
+    {"call.txt", {"call.rom", "--steps", "14"}, 0},
+    {"shifter.txt", {"--steps", "7", "shifter.rom"}, 0},
+    {"allcodes.csv", {"allcodes.rom", "--csv", "--steps", "22"}, 0},
+    {"stack.txt", {"stack.rom", "--state", StackRecord, "--steps", "10"}, 0},
+    {"grade/correct.txt", {"grade/correct.rom", "--set", "RON1=0011", "--set", "RON2=0010", "--until-halt"}, 0},
+    {"grade/grading.txt", Join(GradedPrograms, MultiplyTask), 2},
+    {"grade/grading.csv", Join(Join(GradedPrograms, MultiplyTask), {"--csv"}), 2},
+};
+
+// Names the case in the test's listing by its expected file.
+void PrintTo(const TGolden& golden, std::ostream* out) { *out << golden.Expected; }
+
+class GoldenOutput : public testing::TestWithParam<TGolden> {};
+
+std::string TestName(const testing::TestParamInfo<TGolden>& info)
+{
+    std::string name = info.param.Expected;
+    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+}  // namespace
+
+TEST_P(GoldenOutput, MatchesByteForByte)
+{
+    const TTraceFolder folder;
+    const TRun run = folder.Run(GetParam().Args);
+    EXPECT_EQ(run.Status, GetParam().Status);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, Golden(GetParam().Expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Trace, GoldenOutput, testing::ValuesIn(Goldens), TestName);

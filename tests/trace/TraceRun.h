@@ -1,0 +1,42 @@
+#pragma once
+// The trace runner as a user runs it: the real executable, started in a private temporary
+// folder that holds a copy of the golden programs, with its output caught whole.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct TRun {
+    int Status;  // the exit status; a signal's number, negated, for a run a signal ended
+    std::string Out;
+    std::string Err;
+};
+
+// A folder of its own for one test, made with mkdtemp and removed with everything in it.
+class TTraceFolder {
+public:
+    TTraceFolder();
+    ~TTraceFolder();
+    TTraceFolder(const TTraceFolder&) = delete;
+    TTraceFolder& operator=(const TTraceFolder&) = delete;
+
+    // A name in the folder the runner runs in, beside the copied programs.
+    std::filesystem::path Path(const std::string& relative) const { return Programs / relative; }
+
+    // Runs ventrik-trace in the folder of the programs. Its standard output goes to stdoutFd when that is
+    // given, else to a file that Out returns.
+    TRun Run(const std::vector<std::string>& args, int stdoutFd = -1) const;
+
+private:
+    std::filesystem::path Root;
+    std::filesystem::path Programs;
+};
+
+std::string ReadText(const std::filesystem::path& path);
+
+// An expected output of the golden folder.
+std::string Golden(const std::string& name);
+
+// A record whose stack slots 0 to 3 hold 11 to 14 with SP 2, everything else zero.
+inline const std::string StackRecord =
+    std::string(256, '0') + "0b0c0d0e" + std::string(32, '0') + "02" + std::string(12, '0');

@@ -1,0 +1,46 @@
+#include "StandardOutput.h"
+
+#include <cerrno>
+
+#include <unistd.h>
+
+#include "InOutError.h"
+
+TStandardOutput::TStandardOutput() : Out(this) { setp(Buffer.data(), Buffer.data() + Buffer.size()); }
+
+void TStandardOutput::Check() const
+{
+    if (WriteError)
+        throw EOutputError(InOutErrorFromErrno(WriteError, "").what());
+}
+
+void TStandardOutput::Finish()
+{
+    Out.flush();
+    Check();
+}
+
+bool TStandardOutput::Drain()
+{
+    const char* next = pbase();
+    while (next < pptr() && !WriteError) {
+        const ssize_t written = ::write(STDOUT_FILENO, next, static_cast<std::size_t>(pptr() - next));
+        if (written >= 0)
+            next += written;
+        else if (errno != EINTR)
+            WriteError = errno;
+    }
+    setp(Buffer.data(), Buffer.data() + Buffer.size());
+    return !WriteError;
+}
+
+TStandardOutput::int_type TStandardOutput::overflow(int_type c)
+{
+    if (!Drain())
+        return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+        sputc(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+}
+
+int TStandardOutput::sync() { return Drain() ? 0 : -1; }

@@ -1,0 +1,53 @@
+#include "TraceHelp.h"
+
+#include "TraceOptions.h"
+
+namespace {
+
+constexpr const char* HelpBody = R"(       ventrik-trace --help | --version
+
+Runs microprograms on the machine engine without the window.
+
+Each FILE.rom is loaded as the window's Open loads it: the machine is cleared, then the file's
+first 128 bytes become program memory (a read-only file is refused, as in the window).
+
+  --state HEX        start from a whole 155-byte machine record, 310 hex digits, instead of a
+                     cleared machine; a file given as well supplies its program memory
+  --set NAME=BITS    then set one register (repeatable)
+  --steps N          run N steps (default 16); with --until-halt the step limit (default 10000)
+  --until-halt       stop after the first step that leaves the whole machine record unchanged
+  --expect NAME=BITS after the run the register must hold that value (repeatable)
+  --csv              CSV with a header row instead of text
+  --dump             only the final record, as 310 hex digits
+  --help, --version  this text; the version
+
+NAME is RON0..RON15, Stack0..Stack3, RQ, PC, SP, VU1Out, VS1Out, StReg, or a flag Z, F3, OVR,
+C4, P, G. BITS are one to four binary digits, most significant first, as the window shows
+them; the value must fit: SP 0..3, a flag 0 or 1.
+
+With one file and no --expect, each step prints its number, the address of the executed word,
+its decode line, then the registers, flags and stack, and the registers RON the step changed.
+
+With --expect, or with more than one file, each file runs on its own from the same start and
+is graded: one line per file with pass, or FAIL and each failed expectation as
+NAME=got (expected want), then the steps run and whether the machine halted; an unreadable
+file gets its I/O message instead. With --csv: file, result (pass, fail, error), steps,
+halted, error, and one column per expected register with the value it held.
+
+Exit status: 0 every file passed, 1 a file failed an expectation, 2 a file could not be read,
+the output could not be written, or the arguments are wrong (one line on stderr).
+
+Grading a folder of programs that multiply RON1 by RON2 into RON3 and halt:
+
+  $ ventrik-trace lab/*.rom --set RON1=0011 --set RON2=0010 --until-halt --expect RON3=0110
+  lab/anna.rom: pass  11 steps  halted
+  lab/boris.rom: FAIL  RON3=1000 (expected 0110)  11 steps  halted
+  lab/vera.rom: FAIL  RON3=0000 (expected 0110)  10000 steps  not halted
+  lab/gleb.rom: Read beyond end of file
+)";
+
+}  // namespace
+
+void WriteHelp(std::ostream& out) { out << TraceUsage << '\n' << HelpBody; }
+
+void WriteVersion(std::ostream& out) { out << "ventrik-trace " << VENTRIK_VERSION << '\n'; }
