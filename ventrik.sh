@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Ventrik on a Debian machine: installs the packages that are missing, builds, then
 #   ./ventrik.sh run      starts the emulator (builds the window alone, no test)
+#   ./ventrik.sh web      builds the browser front end and serves it at http://127.0.0.1:8080/
 #   ./ventrik.sh test     runs every test: the default build, the same tests again under
-#                         AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of
-#                         every fuzz target
+#                         AddressSanitizer and UndefinedBehaviorSanitizer, a short run of
+#                         every fuzz target, then the page in headless Chromium
 #   ./ventrik.sh package  builds the Debian package, checks it with lintian and prints its
 #                         path as the last line
 # The builds are the CMake presets of CMakePresets.json.
@@ -30,6 +31,14 @@ package_packages=(
     lintian
 )
 
+# What the browser front end needs: Emscripten (whose JavaScript helpers node finds through
+# NODE_PATH), and for its tests Chromium driven from node.
+web_packages=(
+    emscripten node-acorn
+    chromium
+)
+export NODE_PATH=/usr/share/nodejs
+
 install_missing() {
     local missing=()
     for p in "$@"; do
@@ -47,6 +56,26 @@ install_clang_runtime() {
     local version
     version=$(clang --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -n 1)
     install_missing "libclang-rt-$version-dev"
+}
+
+# node and npm come with Debian's nodejs and npm where the machine has neither.
+install_node() {
+    command -v node >/dev/null || install_missing nodejs
+    command -v npm >/dev/null || install_missing npm
+}
+
+build_web() {
+    install_missing "${web_packages[@]}"
+    install_node
+    cmake --preset web
+    cmake --build --preset web -j "$(nproc)"
+}
+
+# The page in headless Chromium: playwright-core as the lockfile pins it, no browser download.
+web_tests() {
+    build_web
+    (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund)
+    node --test --test-concurrency=1 tests/web/
 }
 
 # Each fuzz target for a while from its seed corpus; a finding stops with its report.
@@ -77,6 +106,10 @@ case "${1:-}" in
         cmake --build --preset app -j "$(nproc)"
         exec build-app/window/ventrik
         ;;
+    web)
+        build_web
+        exec node web/serve.mjs build-web/web 8080
+        ;;
     test)
         install_missing "${window_packages[@]}" "${test_packages[@]}"
         install_clang_runtime
@@ -88,6 +121,7 @@ case "${1:-}" in
         cmake --build --preset sanitize -j "$(nproc)"
         ctest --preset sanitize -j "$(nproc)"
         fuzz_smoke
+        web_tests
         ;;
     package)
         install_missing "${window_packages[@]}" "${package_packages[@]}"
@@ -101,7 +135,7 @@ case "${1:-}" in
         echo "$deb"
         ;;
     *)
-        echo "usage: $0 run|test|package" >&2
+        echo "usage: $0 run|web|test|package" >&2
         exit 2
         ;;
 esac

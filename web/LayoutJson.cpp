@@ -1,0 +1,187 @@
+#include "LayoutJson.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "Layout.h"
+
+namespace {
+
+// A JSON string literal of a UTF-16 text: ASCII as it stands, everything else and the
+// characters JSON reserves as \u escapes.
+void AppendString(std::string& json, std::u16string_view text)
+{
+    json += '"';
+    for (const char16_t c : text) {
+        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+            json += static_cast<char>(c);
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+        json += escape;
+    }
+    json += '"';
+}
+
+void AppendString(std::string& json, std::string_view text)
+{
+    json += '"';
+    json += text;  // object names: letters and digits
+    json += '"';
+}
+
+void AppendNumber(std::string& json, const char* key, int value)
+{
+    json += '"';
+    json += key;
+    json += "\":";
+    json += std::to_string(value);
+    json += ',';
+}
+
+// "left", "top", "width", "height" of a control, each followed by a comma.
+void AppendPlace(std::string& json, const TControl& control)
+{
+    AppendNumber(json, "left", control.Left);
+    AppendNumber(json, "top", control.Top);
+    AppendNumber(json, "width", control.Width);
+    AppendNumber(json, "height", control.Height);
+}
+
+// Ends an array or object: the trailing comma of its last member becomes the closing bracket.
+void Close(std::string& json, char bracket)
+{
+    if (json.back() == ',')
+        json.back() = bracket;
+    else
+        json += bracket;
+}
+
+void AppendLabels(std::string& json)
+{
+    json += "\"labels\":[";
+    for (const TControl& control : Controls()) {
+        if (control.Kind != TControlKind::Label)
+            continue;
+        json += "{\"text\":";
+        AppendString(json, control.Text);
+        json += ',';
+        AppendNumber(json, "left", control.Left);
+        AppendNumber(json, "top", control.Top);
+        json += control.Large ? "\"large\":true}," : "\"large\":false},";
+    }
+    Close(json, ']');
+    json += ',';
+}
+
+void AppendControls(std::string& json)
+{
+    json += "\"controls\":[";
+    for (const TControl& control : Controls()) {
+        if (control.Kind != TControlKind::Edit && control.Kind != TControlKind::Button)
+            continue;
+        json += "{\"name\":";
+        AppendString(json, control.Name);
+        json += control.Kind == TControlKind::Edit ? ",\"kind\":\"edit\"," : ",\"kind\":\"button\",";
+        AppendPlace(json, control);
+        json += "\"text\":";
+        AppendString(json, control.Text);
+        json += "},";
+    }
+    Close(json, ']');
+    json += ',';
+}
+
+void AppendGrid(std::string& json, const TControl& control, const TGrid& grid)
+{
+    json += "{\"name\":";
+    AppendString(json, grid.Name);
+    json += ',';
+    AppendPlace(json, control);
+    AppendNumber(json, "rowHeight", grid.RowHeight);
+    json += "\"columns\":[";
+    for (const int width : grid.ColumnWidths)
+        json += std::to_string(width) + ',';
+    Close(json, ']');
+    json += ",\"cells\":[";
+    for (int row = 0; row < grid.Rows; ++row) {
+        json += '[';
+        for (int column = 0; column < grid.Columns; ++column) {
+            AppendString(json, grid.Cell(row, column));
+            json += ',';
+        }
+        Close(json, ']');
+        json += ',';
+    }
+    Close(json, ']');
+    json += "},";
+}
+
+// Each grid control with the contents of the grid of its name.
+void AppendGrids(std::string& json)
+{
+    json += "\"grids\":[";
+    for (const TControl& control : Controls())
+        for (const TGrid& grid : Grids())
+            if (control.Kind == TControlKind::Grid && grid.Name == control.Name)
+                AppendGrid(json, control, grid);
+    Close(json, ']');
+    json += ',';
+}
+
+// The bar's entries, each with the entries of its drop-down menu, or null when it acts itself.
+void AppendMenu(std::string& json)
+{
+    json += "\"menu\":[";
+    for (const TMenuEntry& bar : MenuEntries()) {
+        if (!bar.Menu.empty())
+            continue;
+        json += "{\"name\":";
+        AppendString(json, bar.Name);
+        json += ",\"text\":";
+        AppendString(json, bar.Text);
+        json += ",\"items\":";
+        std::string items = "[";
+        for (const TMenuEntry& entry : MenuEntries()) {
+            if (entry.Menu != bar.Name)
+                continue;
+            items += "{\"name\":";
+            AppendString(items, entry.Name);
+            items += ",\"text\":";
+            AppendString(items, entry.Text);
+            items += "},";
+        }
+        Close(items, ']');
+        json += items == "[]" ? "null" : items;
+        json += "},";
+    }
+    Close(json, ']');
+    json += ',';
+}
+
+void AppendTabOrder(std::string& json)
+{
+    json += "\"tabOrder\":[";
+    for (const std::string_view name : TabOrder()) {
+        AppendString(json, name);
+        json += ',';
+    }
+    Close(json, ']');
+}
+
+}  // namespace
+
+std::string LayoutJson()
+{
+    std::string json = "{";
+    AppendNumber(json, "width", ClientWidth);
+    AppendNumber(json, "height", ClientHeight);
+    AppendLabels(json);
+    AppendControls(json);
+    AppendGrids(json);
+    AppendMenu(json);
+    AppendTabOrder(json);
+    json += '}';
+    return json;
+}

@@ -1,0 +1,8 @@
+#pragma once
+// The layout tables as one JSON document for the page, which builds the bench from it.
+
+#include <string>
+
+// {"width", "height", "labels": [...], "controls": [...], "grids": [...], "menu": [...],
+// "tabOrder": [...]}; every text escaped to ASCII.
+std::string LayoutJson();

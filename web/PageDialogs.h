@@ -1,0 +1,13 @@
+#pragma once
+// The form's modal boxes are the page's <dialog> elements and file choosers. The page answers
+// asynchronously; the module waits for the answer (Asyncify), so the form keeps asking
+// synchronously as on the desktop.
+
+#include "ModalDialogs.h"
+
+class PageDialogs : public IModalDialogs {
+public:
+    TAnswer Confirm(const std::u16string& text) override;
+    std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
+    void ShowError(const std::u16string& message) override;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The form's fields, row colours and caption are the page's elements, reached by their ids.
+
+#include "FormView.h"
+
+class PageView : public IFormView {
+public:
+    std::u16string FieldText(std::string_view field) const override;
+    void SetFieldText(std::string_view field, const std::u16string& text) override;
+    void SetRowColour(int word, std::optional<TColour> colour) override;
+    void SetCaption(const std::u16string& caption) override;
+    // Noted here; the command that asked is over before the form is asked to close.
+    void RequestClose() override;
+
+    // True once after RequestClose.
+    bool TakeCloseRequest();
+
+private:
+    bool CloseRequested = false;
+};

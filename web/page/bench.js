@@ -1,0 +1,230 @@
+// The page: builds the bench from the layout tables of the module, hands every click and menu
+// command to the form inside the module, and gives the form its fields, colours, caption, boxes
+// and files. One command runs at a time, as in the desktop window.
+
+import { confirmBox, errorBox } from './dialogs.js';
+import { Files } from './files.js';
+
+const bench = document.getElementById('Bench');
+const client = document.getElementById('Form1');
+const menuBar = document.getElementById('MainMenu1');
+
+let module = null;
+let files = null;
+let busy = false;
+let ended = false;
+
+// 0x00BBGGRR as a CSS colour.
+function cssColour(bgr) {
+    return `rgb(${bgr & 0xff}, ${(bgr >> 8) & 0xff}, ${(bgr >> 16) & 0xff})`;
+}
+
+function placed(element, { name, left, top, width, height }) {
+    if (name)
+        element.id = name;
+    element.style.left = `${left}px`;
+    element.style.top = `${top}px`;
+    if (width !== undefined) {
+        element.style.width = `${width}px`;
+        element.style.height = `${height}px`;
+    }
+    return element;
+}
+
+function createLabel({ text, left, top, large }) {
+    const label = placed(document.createElement('span'), { left, top });
+    label.className = large ? 'label large' : 'label';
+    label.textContent = text;
+    return label;
+}
+
+function createEdit(place) {
+    const edit = placed(document.createElement('input'), place);
+    edit.type = 'text';
+    edit.spellcheck = false;
+    edit.autocomplete = 'off';
+    return edit;
+}
+
+function createButton(place) {
+    const button = placed(document.createElement('button'), place);
+    button.type = 'button';
+    button.textContent = place.text;
+    button.addEventListener('click', () => command(place.name));
+    return button;
+}
+
+// A read-only grid: the first row is the fixed heading row.
+function createGrid(place) {
+    const grid = placed(document.createElement('div'), place);
+    grid.className = 'grid';
+    grid.tabIndex = 0;
+    const table = document.createElement('table');
+    const columns = document.createElement('colgroup');
+    for (const width of place.columns) {
+        const column = document.createElement('col');
+        column.style.width = `${width + 1}px`;
+        columns.append(column);
+    }
+    table.append(columns);
+    place.cells.forEach((row, r) => {
+        const line = table.insertRow();
+        for (const text of row) {
+            const cell = document.createElement(r === 0 ? 'th' : 'td');
+            cell.textContent = text;
+            cell.style.height = `${place.rowHeight}px`;
+            line.append(cell);
+        }
+    });
+    grid.append(table);
+    return grid;
+}
+
+// Each drop-down menu: its bar entry and its list of items.
+const dropDowns = [];
+
+function closeMenus() {
+    for (const { top, items } of dropDowns) {
+        top.setAttribute('aria-expanded', 'false');
+        items.hidden = true;
+    }
+}
+
+// The bar: a menu with items opens on click; a top-level item without items acts at once.
+function createMenu(menus) {
+    for (const menu of menus) {
+        const holder = document.createElement('div');
+        holder.className = 'menu';
+        const top = document.createElement('button');
+        top.type = 'button';
+        top.className = 'top';
+        top.id = menu.name;
+        top.textContent = menu.text;
+        top.tabIndex = -1;
+        holder.append(top);
+        if (menu.items) {
+            const items = document.createElement('div');
+            items.className = 'items';
+            items.id = `${menu.name}Items`;
+            items.setAttribute('role', 'menu');
+            items.hidden = true;
+            for (const item of menu.items) {
+                const entry = document.createElement('button');
+                entry.type = 'button';
+                entry.setAttribute('role', 'menuitem');
+                entry.tabIndex = -1;
+                entry.textContent = item.text;
+                if (item.name) {
+                    entry.id = item.name;
+                    entry.addEventListener('click', () => {
+                        closeMenus();
+                        command(item.name);
+                    });
+                } else {
+                    entry.disabled = true;
+                }
+                items.append(entry);
+            }
+            holder.append(items);
+            dropDowns.push({ top, items });
+            top.setAttribute('aria-haspopup', 'menu');
+            top.setAttribute('aria-controls', items.id);
+            top.setAttribute('aria-expanded', 'false');
+            top.addEventListener('click', event => {
+                event.stopPropagation();
+                const open = items.hidden;
+                closeMenus();
+                items.hidden = !open;
+                top.setAttribute('aria-expanded', String(open));
+            });
+        } else {
+            top.setAttribute('role', 'menuitem');
+            top.addEventListener('click', () => {
+                closeMenus();
+                command(menu.name);
+            });
+        }
+        menuBar.append(holder);
+    }
+    document.addEventListener('click', closeMenus);
+    document.addEventListener('keydown', event => {
+        if (event.key === 'Escape')
+            closeMenus();
+    });
+}
+
+// Every control in the window's tab order, the labels first (they take no focus).
+function createBench(layout) {
+    client.style.width = `${layout.width}px`;
+    client.style.height = `${layout.height}px`;
+    for (const label of layout.labels)
+        client.append(createLabel(label));
+    const byName = new Map();
+    for (const control of layout.controls)
+        byName.set(control.name, control.kind === 'button' ? createButton(control) : createEdit(control));
+    for (const grid of layout.grids)
+        byName.set(grid.name, createGrid(grid));
+    for (const name of layout.tabOrder)
+        client.append(byName.get(name));
+    createMenu(layout.menu);
+}
+
+// The bench at its own size; scaled down as a whole only when the browser window is smaller.
+function fit() {
+    const scale = Math.min(1, innerWidth / bench.offsetWidth, innerHeight / bench.offsetHeight);
+    bench.style.transform = scale < 1 ? `scale(${scale})` : '';
+}
+
+// Runs one command of the form; events that come while a command waits for a box are dropped,
+// as no window event reaches the desktop window while it shows a modal box.
+async function command(name) {
+    if (busy || ended)
+        return;
+    busy = true;
+    try {
+        await module.ccall('VentrikCommand', null, ['string'], [name], { async: true });
+    } finally {
+        files.forgetChoice();
+        busy = false;
+    }
+}
+
+// What the module calls.
+const page = {
+    fieldText: name => document.getElementById(name).value,
+    setFieldText: (name, text) => {
+        document.getElementById(name).value = text;
+    },
+    setFieldColour: (name, colour) => {
+        document.getElementById(name).style.backgroundColor = colour < 0 ? '' : cssColour(colour);
+    },
+    setCaption: text => {
+        document.title = text;
+    },
+    confirm: async text => ['Yes', 'No', 'Cancel'].indexOf(await confirmBox(text)),
+    execute: (kind, filter, defaultExt, fileName) => files.execute(kind, filter, defaultExt, fileName),
+    showError: text => errorBox(text),
+    deliver: name => files.deliver(name),
+    // The window closed: the session is over.
+    end: () => {
+        ended = true;
+        bench.remove();
+        document.getElementById('Ended').hidden = false;
+    },
+};
+
+// Closing or reloading the tab with work that the form would ask about gets the browser's question.
+addEventListener('beforeunload', event => {
+    if (!ended && module && module.ccall('VentrikHasWork', 'number', [], [])) {
+        event.preventDefault();
+        event.returnValue = '';
+    }
+});
+
+module = await VentrikModule({ page });
+files = new Files(module.FS);
+createBench(JSON.parse(module.ccall('VentrikLayout', 'string', [], [])));
+fit();
+addEventListener('resize', fit);
+await module.ccall('VentrikStart', null, [], [], { async: true });
+document.documentElement.dataset.ready = '';
