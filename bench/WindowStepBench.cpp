@@ -6,7 +6,6 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-
 #include "BenchWindow.h"
 #include "QtModalDialogs.h"
 

@@ -15,17 +15,12 @@ struct TErrnoCode {
 };
 
 constexpr TErrnoCode ErrnoCodes[] = {
-    {ENOENT, FileNotFoundCode},
-    {ENOTDIR, InvalidFilenameCode},
-    {EMFILE, TooManyOpenFilesCode},
-    {ENFILE, TooManyOpenFilesCode},
-    {EACCES, AccessDeniedCode},
-    {EPERM, AccessDeniedCode},
-    {EROFS, AccessDeniedCode},
-    {EISDIR, AccessDeniedCode},
+    {ENOENT, FileNotFoundCode},     {ENOTDIR, InvalidFilenameCode},
+    {EMFILE, TooManyOpenFilesCode}, {ENFILE, TooManyOpenFilesCode},
+    {EACCES, AccessDeniedCode},     {EPERM, AccessDeniedCode},
+    {EROFS, AccessDeniedCode},      {EISDIR, AccessDeniedCode},
     {ENXIO, AccessDeniedCode},  // a socket, or a device or FIFO with nothing behind it
-    {ENOSPC, DiskFullCode},
-    {EDQUOT, DiskFullCode},
+    {ENOSPC, DiskFullCode},         {EDQUOT, DiskFullCode},
     {EFBIG, DiskFullCode},
 };
 
@@ -35,12 +30,9 @@ struct TCodeMessage {
 };
 
 constexpr TCodeMessage CodeMessages[] = {
-    {FileNotFoundCode, "File not found"},
-    {InvalidFilenameCode, "Invalid filename"},
-    {TooManyOpenFilesCode, "Too many open files"},
-    {AccessDeniedCode, "File access denied"},
-    {ReadBeyondEndCode, "Read beyond end of file"},
-    {DiskFullCode, "Disk full"},
+    {FileNotFoundCode, "File not found"},           {InvalidFilenameCode, "Invalid filename"},
+    {TooManyOpenFilesCode, "Too many open files"},  {AccessDeniedCode, "File access denied"},
+    {ReadBeyondEndCode, "Read beyond end of file"}, {DiskFullCode, "Disk full"},
 };
 
 bool FolderExists(const std::string& name)

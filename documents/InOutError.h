@@ -7,11 +7,11 @@
 #include "Errors.h"
 
 inline constexpr int FileNotFoundCode = 2;
-inline constexpr int InvalidFilenameCode = 3;    // a folder of the path does not exist
+inline constexpr int InvalidFilenameCode = 3;  // a folder of the path does not exist
 inline constexpr int TooManyOpenFilesCode = 4;
-inline constexpr int AccessDeniedCode = 5;       // read-only file or folder, anything but a regular file
-inline constexpr int ReadBeyondEndCode = 100;    // the file holds less than a whole record
-inline constexpr int DiskFullCode = 101;         // less than a whole record could be written
+inline constexpr int AccessDeniedCode = 5;     // read-only file or folder, anything but a regular file
+inline constexpr int ReadBeyondEndCode = 100;  // the file holds less than a whole record
+inline constexpr int DiskFullCode = 101;       // less than a whole record could be written
 
 // The error of a table code (2..5, 100, 101).
 EInOutError InOutError(int code);

@@ -241,8 +241,7 @@ void SetAluFlags(TMachineState& state, Byte R, Byte S, Byte RawResult, Byte LowS
     case 7: {
         flagP = t.AnyGenerate;
         flagG = g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1]) || (p[3] && p[2] && p[1] && p[0]);
-        c4 = !(g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1])
-               || (p[3] && p[2] && p[1] && p[0] && (g[0] || !c0)));
+        c4 = !(g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1]) || (p[3] && p[2] && p[1] && p[0] && (g[0] || !c0)));
         const bool u = !p[2] || !g[2] || !p[1] || (!g[2] && !g[1] && !p[0]) || (!g[2] && !g[1] && !g[0] && c0);
         const bool v = !p[3] || (!g[3] && !p[2]) || (!g[3] && !g[2] && !p[1]) || (!g[3] && !g[2] && !g[1] && p[0])
                        || (!g[3] && !g[2] && !g[1] && !g[0] && c0);

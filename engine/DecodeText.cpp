@@ -52,10 +52,9 @@ constexpr TDestinationText DestinationTexts[8] = {
 
 // Sequencer mnemonics by CA.
 constexpr TName Mnemonics[16] = {
-    TName(u"Jnz AR"),  TName(u"Jmp AR"), TName(u"Jnxt"),  TName(u"Jadr"),
-    TName(u"Clnz AR"), TName(u"Call AR"), TName(u"Ret"),  TName(u"Jsp"),
-    TName(u"Jsnz"),    TName(u"Push"),   TName(u"Pop"),   TName(u"Jsnc4"),
-    TName(u"Jz AR"),   TName(u"Jf3 AR"), TName(u"Jovr AR"), TName(u"Jc4 AR"),
+    TName(u"Jnz AR"), TName(u"Jmp AR"), TName(u"Jnxt"),    TName(u"Jadr"),   TName(u"Clnz AR"), TName(u"Call AR"),
+    TName(u"Ret"),    TName(u"Jsp"),    TName(u"Jsnz"),    TName(u"Push"),   TName(u"Pop"),     TName(u"Jsnc4"),
+    TName(u"Jz AR"),  TName(u"Jf3 AR"), TName(u"Jovr AR"), TName(u"Jc4 AR"),
 };
 
 }  // namespace

@@ -9,11 +9,11 @@ enum class TShift : Byte { None, Right, Left };
 
 // Destination code I6-8: what receives F and how RON[B] is shifted on the way.
 struct TDestination {
-    bool StoreRON;   // RON[B] := F
-    bool StoreRQ;    // RQ := F
-    TShift Shift;    // then shift RON[B] in place
-    int RegCount;    // 1: RON[B] alone; 2: RON[B] with RQ
-    bool OutputA;    // VS1Out := RON[A] instead of F
+    bool StoreRON;  // RON[B] := F
+    bool StoreRQ;   // RQ := F
+    TShift Shift;   // then shift RON[B] in place
+    int RegCount;   // 1: RON[B] alone; 2: RON[B] with RQ
+    bool OutputA;   // VS1Out := RON[A] instead of F
 };
 
 using enum TShift;

@@ -26,22 +26,22 @@ struct TSeqCode {
 using enum TSeqAction;
 
 constexpr TSeqCode SeqCodes[16] = {
-    {FlagZ, 0, Jump, Next, false},           // 0  Jnz
-    {0, 0, Jump, Next, true},                // 1  Jmp
-    {0, 0, Next, Next, true},                // 2  Jnxt
-    {0, 0, JumpZero, Next, true},            // 3  Jadr
-    {FlagZ, 0, Call, Next, false},           // 4  Clnz
-    {0, 0, Call, Next, true},                // 5  Call
-    {0, 0, Return, Next, true},              // 6  Ret
-    {0, 0, Top, Next, true},                 // 7  Jsp
-    {FlagZ, 0, Top, Drop, false},            // 8  Jsnz
-    {0, 0, Push, Next, true},                // 9  Push
-    {0, 0, Drop, Next, true},                // 10 Pop
-    {FlagC4, 0, Top, Drop, false},           // 11 Jsnc4
-    {FlagZ, FlagZ, Jump, Next, false},       // 12 Jz
-    {FlagF3, FlagF3, Jump, Next, false},     // 13 Jf3
-    {FlagOVR, FlagOVR, Jump, Next, false},   // 14 Jovr
-    {FlagC4, FlagC4, Jump, Next, false},     // 15 Jc4
+    {FlagZ, 0, Jump, Next, false},          // 0  Jnz
+    {0, 0, Jump, Next, true},               // 1  Jmp
+    {0, 0, Next, Next, true},               // 2  Jnxt
+    {0, 0, JumpZero, Next, true},           // 3  Jadr
+    {FlagZ, 0, Call, Next, false},          // 4  Clnz
+    {0, 0, Call, Next, true},               // 5  Call
+    {0, 0, Return, Next, true},             // 6  Ret
+    {0, 0, Top, Next, true},                // 7  Jsp
+    {FlagZ, 0, Top, Drop, false},           // 8  Jsnz
+    {0, 0, Push, Next, true},               // 9  Push
+    {0, 0, Drop, Next, true},               // 10 Pop
+    {FlagC4, 0, Top, Drop, false},          // 11 Jsnc4
+    {FlagZ, FlagZ, Jump, Next, false},      // 12 Jz
+    {FlagF3, FlagF3, Jump, Next, false},    // 13 Jf3
+    {FlagOVR, FlagOVR, Jump, Next, false},  // 14 Jovr
+    {FlagC4, FlagC4, Jump, Next, false},    // 15 Jc4
 };
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "TForm1.h"
 
-TForm1::TForm1(IFormView& view, IModalDialogs& dialogs, IDocumentFiles& files) : View(view), Dialogs(dialogs), Files(files)
+TForm1::TForm1(IFormView& view, IModalDialogs& dialogs, IDocumentFiles& files)
+    : View(view), Dialogs(dialogs), Files(files)
 {
 }
 

@@ -5,6 +5,9 @@
 
 void THostFiles::LoadProgram(TMachineState& state, const std::u16string& name) { LoadProgramFile(state, Utf8(name)); }
 
-void THostFiles::SaveProgram(const TMachineState& state, const std::u16string& name) { WriteRomFile(state, Utf8(name)); }
+void THostFiles::SaveProgram(const TMachineState& state, const std::u16string& name)
+{
+    WriteRomFile(state, Utf8(name));
+}
 
 void THostFiles::SaveReport(const std::u16string& name, const TReportRows& rows) { WriteReportFile(Utf8(name), rows); }

@@ -48,38 +48,26 @@ constexpr TControl EditAt(std::string_view name, int left, int top, int width)
 
 // Column headings, panel captions and register captions.
 constexpr TControl Captions[] = {
-    Label(u"Куда", 301, -1),
-    Label(u"Откуда", 350, -2),
+    Label(u"Куда", 301, -1),       Label(u"Откуда", 350, -2),
     Label(u"F(АЛУ)", 397, -1),  // Latin F, Cyrillic АЛУ
-    Label(u"AR", 229, 18),
-    Label(u"CA", 261, 17),
+    Label(u"AR", 229, 18),         Label(u"CA", 261, 17),
     Label(u"M1 I (6-8)", 292, 17),  // Latin letters, digit 0 in "M0", letter O in "CO"
-    Label(u"M0 I (0-2)", 344, 17),
-    Label(u"CO I (3-5)", 395, 17),
-    Label(u"A", 453, 16, true),
-    Label(u"B", 484, 16, true),
-    Label(u"D", 516, 16, true),
-    Label(u"Расшифровка команды", 29, 15),
-    Label(u"PC", 554, 17),
-    Label(u"SP", 617, 19),
-    Label(u"Стек", 644, 19),
-    Label(u"VU1Out", 553, 136),
-    Label(u"VS1Out", 601, 136),
-    Label(u"C4", 582, 198),
-    Label(u"OVR", 605, 198),
-    Label(u"F3", 636, 198),
-    Label(u"Z", 660, 198),
-    Label(u"P", 690, 198),
-    Label(u"G", 718, 198),
-    Label(u"Flags", 547, 222),
-    Label(u"StReg", 545, 245),
-    Label(u"PQ", 4, 445),  // Latin
-    Label(u"РОН", 53, 445),  // Cyrillic
+    Label(u"M0 I (0-2)", 344, 17), Label(u"CO I (3-5)", 395, 17),
+    Label(u"A", 453, 16, true),    Label(u"B", 484, 16, true),
+    Label(u"D", 516, 16, true),    Label(u"Расшифровка команды", 29, 15),
+    Label(u"PC", 554, 17),         Label(u"SP", 617, 19),
+    Label(u"Стек", 644, 19),       Label(u"VU1Out", 553, 136),
+    Label(u"VS1Out", 601, 136),    Label(u"C4", 582, 198),
+    Label(u"OVR", 605, 198),       Label(u"F3", 636, 198),
+    Label(u"Z", 660, 198),         Label(u"P", 690, 198),
+    Label(u"G", 718, 198),         Label(u"Flags", 547, 222),
+    Label(u"StReg", 545, 245),     Label(u"PQ", 4, 445),  // Latin
+    Label(u"РОН", 53, 445),                               // Cyrillic
 };
 
 // Row numbers left of the program panel: one digit at 208, two at 204.
-constexpr std::u16string_view RowNumbers[16] = {u"0", u"1", u"2",  u"3",  u"4",  u"5",  u"6",  u"7",
-                                                u"8", u"9", u"10", u"11", u"12", u"13", u"14", u"15"};
+constexpr std::u16string_view RowNumbers[16]
+    = {u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10", u"11", u"12", u"13", u"14", u"15"};
 constexpr int RowNumberTops[16] = {38, 63, 87, 112, 142, 167, 191, 216, 246, 271, 295, 320, 350, 375, 399, 424};
 
 // Program panel: left edge and width of the field of each byte (0 D .. 7 AR).
@@ -87,7 +75,8 @@ struct TColumn {
     int Left;
     int Width;
 };
-constexpr TColumn ProgColumns[8] = {{504, 33}, {472, 33}, {440, 33}, {393, 45}, {342, 48}, {290, 49}, {253, 33}, {221, 33}};
+constexpr TColumn ProgColumns[8]
+    = {{504, 33}, {472, 33}, {440, 33}, {393, 45}, {342, 48}, {290, 49}, {253, 33}, {221, 33}};
 
 // Four groups of four rows 24 pixels apart, 8 more pixels between groups.
 constexpr int RowTop(int word) { return 35 + 24 * word + 8 * (word / 4); }
@@ -101,12 +90,12 @@ constexpr int DecodeLeft = 2;
 constexpr int DecodeWidth = 202;
 
 constexpr TControl NamedEdits[] = {
-    EditAt("PCEdit", 549, 35, 36),       EditAt("SPEdit", 600, 35, 34),       EditAt("VU1OutEdit", 552, 155, 42),
-    EditAt("VS1OutEdit", 600, 155, 44),  EditAt("C4FlagEdit", 577, 216, 24),  EditAt("OVRFlagEdit", 604, 216, 24),
-    EditAt("F3FlagEdit", 630, 216, 23),  EditAt("ZFlagEdit", 654, 216, 22),   EditAt("PFlagEdit", 684, 216, 26),
-    EditAt("GFlagEdit", 712, 216, 25),   EditAt("FlagsEdit", 739, 216, 38),   EditAt("C4StRegEdit", 577, 240, 24),
-    EditAt("OVRStRegEdit", 604, 240, 24), EditAt("F3StRegEdit", 630, 240, 23), EditAt("ZStRegEdit", 654, 240, 22),
-    EditAt("StRegEdit", 739, 240, 38),   EditAt("RQEdit", 2, RegisterRowTop, 38),
+    EditAt("PCEdit", 549, 35, 36),        EditAt("SPEdit", 600, 35, 34),           EditAt("VU1OutEdit", 552, 155, 42),
+    EditAt("VS1OutEdit", 600, 155, 44),   EditAt("C4FlagEdit", 577, 216, 24),      EditAt("OVRFlagEdit", 604, 216, 24),
+    EditAt("F3FlagEdit", 630, 216, 23),   EditAt("ZFlagEdit", 654, 216, 22),       EditAt("PFlagEdit", 684, 216, 26),
+    EditAt("GFlagEdit", 712, 216, 25),    EditAt("FlagsEdit", 739, 216, 38),       EditAt("C4StRegEdit", 577, 240, 24),
+    EditAt("OVRStRegEdit", 604, 240, 24), EditAt("F3StRegEdit", 630, 240, 23),     EditAt("ZStRegEdit", 654, 240, 22),
+    EditAt("StRegEdit", 739, 240, 38),    EditAt("RQEdit", 2, RegisterRowTop, 38),
 };
 
 constexpr TControl Buttons[] = {
@@ -122,8 +111,8 @@ constexpr TControl GridPlaces[] = {
     {TControlKind::Grid, "StringGrid4", 677, 366, 102, 292, {}},
 };
 
-constexpr std::size_t ControlCount =
-    std::size(Captions) + std::size(RowNumbers) + LastEdit + std::size(NamedEdits) + std::size(Buttons) + std::size(GridPlaces);
+constexpr std::size_t ControlCount = std::size(Captions) + std::size(RowNumbers) + LastEdit + std::size(NamedEdits)
+                                     + std::size(Buttons) + std::size(GridPlaces);
 
 constexpr std::array<TControl, ControlCount> MakeControls()
 {
@@ -135,7 +124,8 @@ constexpr std::array<TControl, ControlCount> MakeControls()
         controls[n++] = Label(RowNumbers[word], word < 10 ? 208 : 204, RowNumberTops[word]);
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
-            controls[n++] = EditAt(Edit(ProgramEdit(word, byte)), ProgColumns[byte].Left, RowTop(word), ProgColumns[byte].Width);
+            controls[n++]
+                = EditAt(Edit(ProgramEdit(word, byte)), ProgColumns[byte].Left, RowTop(word), ProgColumns[byte].Width);
     for (int slot = 0; slot < 4; ++slot)
         controls[n++] = EditAt(Edit(FirstStackEdit + slot), StackLeft, RowTop(slot), StackWidth);
     for (int i = 0; i < 16; ++i)
@@ -159,66 +149,55 @@ constexpr int GridRowHeight = 16;
 // Cyrillic, the F after it Latin; "C0" is a Latin C and a zero, "CO" Latin C and O.
 constexpr int Grid1Widths[] = {26, 104, 36, 32};
 constexpr std::u16string_view Grid1Cells[] = {
-    u"I3-5", u"Функция АЛУ(F)",     u"C0=0", u"C0=1",
-    u"000",  u" R + S + CO",        u"0000", u"1000",
-    u"001",  u" S -- R --1 + CO",   u"0001", u"1001",
-    u"010",  u" R -- S --1 + CO",   u"0010", u"1010",
-    u"011",  u" R v S",             u"0011", u"1011",
-    u"100",  u" R * S",             u"0100", u"1100",
-    u"101",  u"/R * S",             u"0101", u"1101",
-    u"110",  u" R(+)S",             u"0110", u"1110",
-    u"111",  u"/R/(+)/S",           u"0111", u"1111",
+    u"I3-5", u"Функция АЛУ(F)",   u"C0=0", u"C0=1", u"000", u" R + S + CO",      u"0000", u"1000",
+    u"001",  u" S -- R --1 + CO", u"0001", u"1001", u"010", u" R -- S --1 + CO", u"0010", u"1010",
+    u"011",  u" R v S",           u"0011", u"1011", u"100", u" R * S",           u"0100", u"1100",
+    u"101",  u"/R * S",           u"0101", u"1101", u"110", u" R(+)S",           u"0110", u"1110",
+    u"111",  u"/R/(+)/S",         u"0111", u"1111",
 };
 
 // Operand sources by I0-2 (bits 0-2 of M0) and the shift bit M0. "РОН(А)" is Cyrillic,
 // "POH(B)", "POH(A)" and "PQ" Latin; "М0" begins with a Cyrillic М, "Опер." is Cyrillic.
 constexpr int Grid2Widths[] = {26, 56, 56, 36, 32};
 constexpr std::u16string_view Grid2Cells[] = {
-    u"I0-2", u"Опер.R", u"Опер.S", u"М0=0", u"М0=1",
-    u"000",  u"РОН(А)", u"  PQ",   u"0000", u"1000",
-    u"001",  u"РОН(А)", u"POH(B)", u"0001", u"1001",
-    u"010",  u"  0",    u"  PQ",   u"0010", u"1010",
-    u"011",  u"  0",    u"POH(B)", u"0011", u"1011",
-    u"100",  u"  0",    u"POH(A)", u"0100", u"1100",
-    u"101",  u"  D",    u"POH(A)", u"0101", u"1101",
-    u"110",  u"  D",    u"  PQ",   u"0110", u"1110",
-    u"111",  u"  D",    u"   0",   u"0111", u"1111",
+    u"I0-2",   u"Опер.R", u"Опер.S", u"М0=0",   u"М0=1",   u"000",    u"РОН(А)", u"  PQ", u"0000",
+    u"1000",   u"001",    u"РОН(А)", u"POH(B)", u"0001",   u"1001",   u"010",    u"  0",  u"  PQ",
+    u"0010",   u"1010",   u"011",    u"  0",    u"POH(B)", u"0011",   u"1011",   u"100",  u"  0",
+    u"POH(A)", u"0100",   u"1100",   u"101",    u"  D",    u"POH(A)", u"0101",   u"1101", u"110",
+    u"  D",    u"  PQ",   u"0110",   u"1110",   u"111",    u"  D",    u"   0",   u"0111", u"1111",
 };
 
 // Destination and shift type by I6-8 (bits 0-2 of M1) and the shift bit M1 (Latin M).
 constexpr int Grid3Widths[] = {26, 116, 36, 32};
 constexpr std::u16string_view Grid3Cells[] = {
-    u"I6-8", u"Тип загрузки",          u"M1=0", u"M1=1",
-    u"000",  u"  F-->PQ",              u"0000", u"1000",
-    u"001",  u"Нет загрузки",          u"0001", u"1001",
-    u"010",  u" F-->POH(B)",           u"0010", u"1010",
-    u"011",  u" F-->POH(B)",           u"0011", u"1011",
-    u"100",  u"F/2-->POH(B),Q/2-->PQ", u"0100", u"1100",
-    u"101",  u"F/2-->POH(B)",          u"0101", u"1101",
-    u"110",  u"2F-->POH(B),2Q-->PQ",   u"0110", u"1110",
-    u"111",  u"2F-->POH(B)",           u"0111", u"1111",
+    u"I6-8", u"Тип загрузки",
+    u"M1=0", u"M1=1",
+    u"000",  u"  F-->PQ",
+    u"0000", u"1000",
+    u"001",  u"Нет загрузки",
+    u"0001", u"1001",
+    u"010",  u" F-->POH(B)",
+    u"0010", u"1010",
+    u"011",  u" F-->POH(B)",
+    u"0011", u"1011",
+    u"100",  u"F/2-->POH(B),Q/2-->PQ",
+    u"0100", u"1100",
+    u"101",  u"F/2-->POH(B)",
+    u"0101", u"1101",
+    u"110",  u"2F-->POH(B),2Q-->PQ",
+    u"0110", u"1110",
+    u"111",  u"2F-->POH(B)",
+    u"0111", u"1111",
 };
 
 // Next-address codes by CA; "№" is the numero sign.
 constexpr int Grid4Widths[] = {30, 46, 20};
 constexpr std::u16string_view Grid4Cells[] = {
-    u"CA",   u"Переход", u"№",
-    u"0000", u" Jnz",    u" 0",
-    u"0001", u" Jmp",    u" 1",
-    u"0010", u"Jnxt",    u" 2",
-    u"0011", u"Jadr",    u" 3",
-    u"0100", u"Clnz",    u" 4",
-    u"0101", u"Call",    u" 5",
-    u"0110", u"Ret",     u" 6",
-    u"0111", u"Jsp",     u" 7",
-    u"1000", u"Jsnz",    u" 8",
-    u"1001", u"Push",    u" 9",
-    u"1010", u"Pop",     u" 10",
-    u"1011", u"Jsnc4",   u" 11",
-    u"1100", u"Jz",      u" 12",
-    u"1101", u"Jf3",     u" 13",
-    u"1110", u"Jovr",    u" 14",
-    u"1111", u"Jc4",     u" 15",
+    u"CA",   u"Переход", u"№",    u"0000", u" Jnz",  u" 0",   u"0001", u" Jmp", u" 1",   u"0010", u"Jnxt",
+    u" 2",   u"0011",    u"Jadr", u" 3",   u"0100",  u"Clnz", u" 4",   u"0101", u"Call", u" 5",   u"0110",
+    u"Ret",  u" 6",      u"0111", u"Jsp",  u" 7",    u"1000", u"Jsnz", u" 8",   u"1001", u"Push", u" 9",
+    u"1010", u"Pop",     u" 10",  u"1011", u"Jsnc4", u" 11",  u"1100", u"Jz",   u" 12",  u"1101", u"Jf3",
+    u" 13",  u"1110",    u"Jovr", u" 14",  u"1111",  u"Jc4",  u" 15",
 };
 
 constexpr TGrid GridTable[] = {
@@ -244,9 +223,9 @@ constexpr TMenuEntry MenuTable[] = {
 // The panels' fields, the register fields with the load button among them, the flag fields,
 // the other two buttons, the decode lines and the grids.
 constexpr std::string_view TabMiddle[] = {
-    "SPEdit",      "PCEdit",      "RQEdit",       "FlagsEdit",   "VS1OutEdit", "VU1OutEdit", "StRegEdit",
-    "Button2",     "C4FlagEdit",  "OVRFlagEdit",  "F3FlagEdit",  "ZFlagEdit",  "PFlagEdit",  "GFlagEdit",
-    "C4StRegEdit", "OVRStRegEdit", "F3StRegEdit", "ZStRegEdit",  "Button3",    "Button5",
+    "SPEdit",      "PCEdit",       "RQEdit",      "FlagsEdit",  "VS1OutEdit", "VU1OutEdit", "StRegEdit",
+    "Button2",     "C4FlagEdit",   "OVRFlagEdit", "F3FlagEdit", "ZFlagEdit",  "PFlagEdit",  "GFlagEdit",
+    "C4StRegEdit", "OVRStRegEdit", "F3StRegEdit", "ZStRegEdit", "Button3",    "Button5",
 };
 
 constexpr std::size_t TabCount = LastEdit + std::size(TabMiddle) + std::size(GridPlaces);

@@ -28,10 +28,10 @@ enum class TControlKind { Label, Edit, Button, Grid };
 
 struct TControl {
     TControlKind Kind = TControlKind::Label;
-    std::string_view Name;     // the object name; empty for a label
+    std::string_view Name;  // the object name; empty for a label
     int Left = 0;
     int Top = 0;
-    int Width = 0;             // a label's width and height are 0: it takes the size of its text
+    int Width = 0;  // a label's width and height are 0: it takes the size of its text
     int Height = 0;
     std::u16string_view Text;  // a label's or a button's text; edits start empty, grids have none
     bool Large = false;        // 10 points instead of the window's 8
@@ -47,7 +47,10 @@ struct TGrid {
     std::span<const int> ColumnWidths;
     std::span<const std::u16string_view> Cells;  // row by row, the heading row first
 
-    std::u16string_view Cell(int row, int column) const { return Cells[static_cast<std::size_t>(row * Columns + column)]; }
+    std::u16string_view Cell(int row, int column) const
+    {
+        return Cells[static_cast<std::size_t>(row * Columns + column)];
+    }
 };
 
 // One entry of the menu bar MainMenu1. An entry whose Menu is empty stands on the bar; the

@@ -15,7 +15,7 @@ struct TFileDialog {
     std::u16string Filter;      // "description|pattern"
     std::u16string DefaultExt;  // added to a chosen name that has no extension
     std::u16string InitialDir;
-    std::u16string FileName;    // the name the dialog proposes; empty for none
+    std::u16string FileName;  // the name the dialog proposes; empty for none
 };
 
 class IModalDialogs {

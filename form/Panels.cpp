@@ -86,7 +86,7 @@ void TForm1::ShowFlags()
     const Byte flags = Machine.Flags;
     const std::pair<std::string_view, int> fields[] = {
         {"C4FlagEdit", (flags >> 3) & 1}, {"OVRFlagEdit", (flags >> 2) & 1}, {"F3FlagEdit", (flags >> 1) & 1},
-        {"ZFlagEdit", flags & 1},         {"PFlagEdit", flags & FlagP},     {"GFlagEdit", flags >> 5},
+        {"ZFlagEdit", flags & 1},         {"PFlagEdit", flags & FlagP},      {"GFlagEdit", flags >> 5},
         {"C4StRegEdit", flags & FlagC4},  {"OVRStRegEdit", flags & FlagOVR}, {"F3StRegEdit", flags & FlagF3},
         {"ZStRegEdit", flags & FlagZ},
     };

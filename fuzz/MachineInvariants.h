@@ -17,8 +17,8 @@ inline void CheckedStep(TMachineState& state)
     std::memcpy(program, state.ProgMem, sizeof program);
     const Byte highFlags = state.Flags & 0xC0;
     StepMachine(state);
-    if (std::memcmp(program, state.ProgMem, sizeof program) != 0 || (state.Flags & 0xC0) != highFlags
-        || state.PC > 15 || state.VU1Out != state.PC || state.VS1Out > 15)
+    if (std::memcmp(program, state.ProgMem, sizeof program) != 0 || (state.Flags & 0xC0) != highFlags || state.PC > 15
+        || state.VU1Out != state.PC || state.VS1Out > 15)
         std::abort();
 }
 

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const EConvertError& error) {
         // what() is a C string: a quoted U+0000 ends it right after the opening quote.
         const std::string message = error.what();
-        const bool quotesOne = message.size() <= 32 && message.starts_with('\'')
-                               && message.ends_with("' is not a valid integer value");
+        const bool quotesOne
+            = message.size() <= 32 && message.starts_with('\'') && message.ends_with("' is not a valid integer value");
         if (!quotesOne && message != "'")
             std::abort();
     }

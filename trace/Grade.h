@@ -14,7 +14,7 @@ enum class TGradeResult { Pass = 0, Fail = 1, Error = 2 };
 struct TGrade {
     std::string RomName;
     TGradeResult Result = TGradeResult::Pass;
-    std::string Error;         // an unreadable file: the I/O message
+    std::string Error;  // an unreadable file: the I/O message
     TRunResult Run;
     std::vector<Byte> Values;  // after the run, the value of each expected register, in order
 };

@@ -27,8 +27,8 @@ struct TRegisterName {
     Byte TMachineState::*Field;
 };
 
-constexpr TRegisterName LeadingRegisters[] = {
-    {"VU1Out", &TMachineState::VU1Out}, {"VS1Out", &TMachineState::VS1Out}, {"RQ", &TMachineState::RQ}};
+constexpr TRegisterName LeadingRegisters[]
+    = {{"VU1Out", &TMachineState::VU1Out}, {"VS1Out", &TMachineState::VS1Out}, {"RQ", &TMachineState::RQ}};
 constexpr TRegisterName TrailingRegisters[] = {{"StReg", &TMachineState::StReg}, {"SP", &TMachineState::SP}};
 
 // The decode line of the word at PC.

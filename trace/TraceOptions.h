@@ -36,11 +36,11 @@ inline constexpr std::uint64_t DefaultHaltLimit = 10000;  // the step limit of -
 
 struct TTraceOptions {
     TTraceAction Action = TTraceAction::Run;
-    std::vector<std::string> RomNames;     // in the order given
-    std::optional<TMachineState> State;    // the --state record
-    std::vector<TRegisterValue> Sets;      // applied in the order given
-    std::vector<TRegisterValue> Expects;   // checked and reported in the order given
-    std::optional<std::uint64_t> Steps;    // the --steps value
+    std::vector<std::string> RomNames;    // in the order given
+    std::optional<TMachineState> State;   // the --state record
+    std::vector<TRegisterValue> Sets;     // applied in the order given
+    std::vector<TRegisterValue> Expects;  // checked and reported in the order given
+    std::optional<std::uint64_t> Steps;   // the --steps value
     bool UntilHalt = false;
     TTraceOutput Output = TTraceOutput::Text;
 
@@ -52,6 +52,6 @@ struct TTraceOptions {
 TTraceOptions ParseTraceOptions(std::span<const char* const> args);
 
 // The one-line usage text.
-inline constexpr const char* TraceUsage =
-    "usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
-    "[--expect NAME=BITS ...] [--csv | --dump]";
+inline constexpr const char* TraceUsage
+    = "usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
+      "[--expect NAME=BITS ...] [--csv | --dump]";

@@ -12,9 +12,8 @@ constexpr const char* FilesFolder = "/files";
 constexpr mode_t FolderMode = 0777;
 
 // 0 once the page has the file, or the I/O error code of a write the browser refused.
-EM_ASYNC_JS(int, PageDeliver, (const char16_t* name, int length), {
-    return await Module.page.deliver(UTF16ToString(name, 2 * length));
-});
+EM_ASYNC_JS(int, PageDeliver, (const char16_t* name, int length),
+            { return await Module.page.deliver(UTF16ToString(name, 2 * length)); });
 
 void Deliver(const std::u16string& name)
 {

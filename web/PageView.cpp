@@ -17,18 +17,15 @@ EM_JS(char16_t*, PageFieldText, (const char* name, int nameLength), {
     return copy;
 });
 
-EM_JS(void, PageSetFieldText, (const char* name, int nameLength, const char16_t* text, int length), {
-    Module.page.setFieldText(UTF8ToString(name, nameLength), UTF16ToString(text, 2 * length));
-});
+EM_JS(void, PageSetFieldText, (const char* name, int nameLength, const char16_t* text, int length),
+      { Module.page.setFieldText(UTF8ToString(name, nameLength), UTF16ToString(text, 2 * length)); });
 
 // A colour below 0 gives the field back its own background.
-EM_JS(void, PageSetFieldColour, (const char* name, int nameLength, int colour), {
-    Module.page.setFieldColour(UTF8ToString(name, nameLength), colour);
-});
+EM_JS(void, PageSetFieldColour, (const char* name, int nameLength, int colour),
+      { Module.page.setFieldColour(UTF8ToString(name, nameLength), colour); });
 
-EM_JS(void, PageSetCaption, (const char16_t* text, int length), {
-    Module.page.setCaption(UTF16ToString(text, 2 * length));
-});
+EM_JS(void, PageSetCaption, (const char16_t* text, int length),
+      { Module.page.setCaption(UTF16ToString(text, 2 * length)); });
 
 constexpr int FieldColour = -1;
 
@@ -48,7 +45,8 @@ void PageView::SetRowColour(int word, std::optional<TColour> colour)
 {
     for (int byte = 0; byte < 8; ++byte) {
         const std::string_view name = EditName(ProgramEdit(word, byte));
-        PageSetFieldColour(name.data(), static_cast<int>(name.size()), colour ? static_cast<int>(*colour) : FieldColour);
+        PageSetFieldColour(name.data(), static_cast<int>(name.size()),
+                           colour ? static_cast<int>(*colour) : FieldColour);
     }
 }
 

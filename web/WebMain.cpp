@@ -52,5 +52,4 @@ EMSCRIPTEN_KEEPALIVE void VentrikCommand(const char* name)
 
 // Closing now would lose work: the form would ask before dropping its document.
 EMSCRIPTEN_KEEPALIVE int VentrikHasWork() { return Page().Form.FileState != TForm1::NothingToSave; }
-
 }

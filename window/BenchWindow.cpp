@@ -31,7 +31,10 @@ QLineEdit* TBenchWindow::Field(std::string_view name) const { return Fields.find
 
 std::u16string TBenchWindow::FieldText(std::string_view field) const { return Field(field)->text().toStdU16String(); }
 
-void TBenchWindow::SetFieldText(std::string_view field, const std::u16string& text) { Field(field)->setText(Text(text)); }
+void TBenchWindow::SetFieldText(std::string_view field, const std::u16string& text)
+{
+    Field(field)->setText(Text(text));
+}
 
 void TBenchWindow::SetRowColour(int word, std::optional<TColour> colour)
 {

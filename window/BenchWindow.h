@@ -44,7 +44,7 @@ private:
 
     QLineEdit* Field(std::string_view name) const;
 
-    std::map<std::string, QLineEdit*, std::less<>> Fields;  // every edit field by name
-    std::map<std::string, QWidget*, std::less<>> Named;     // every named control
+    std::map<std::string, QLineEdit*, std::less<>> Fields;    // every edit field by name
+    std::map<std::string, QWidget*, std::less<>> Named;       // every named control
     std::array<std::array<QLineEdit*, 8>, 16> ProgramRows{};  // the program fields of each word
 };

@@ -23,7 +23,7 @@ enum TSteps : unsigned { Reading = 1, Writing = 2, Both = Reading | Writing };
 
 struct TFailureCase {
     const char* Title;
-    TSteps Steps;  // the operations the cause applies to
+    TSteps Steps;                                 // the operations the cause applies to
     std::string (*Prepare)(TTestFolder& folder);  // makes the files, returns the name to use
     void (*Limit)(TTestFolder& folder);           // lowers a process limit, or nothing
     int Code;

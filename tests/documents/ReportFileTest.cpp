@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t EntrySize = 51;
 
 // The eight field texts of the default word, as the panel shows them.
-const std::array<std::u16string, 8> DefaultFields = {u"0000", u"0000", u"0000", u"0100",
-                                                     u"0111", u"0001", u"0010", u"0000"};
+const std::array<std::u16string, 8> DefaultFields
+    = {u"0000", u"0000", u"0000", u"0100", u"0111", u"0001", u"0010", u"0000"};
 
 TReportRows DefaultRows()
 {
@@ -53,9 +53,9 @@ TEST_F(ReportFile, DefaultProgramReportByteForByte)
 
     const TBytes file = ReadBytes(name);
     ASSERT_EQ(file.size(), 1581u);
-    const TBytes header = {0x1F, 0xD0, 0xE5, 0xE4, 0xE0, 0xEA, 0xF2, 0xEE, 0xF0, 0x20, 0xEE, 0xF2, 0xF7,
-                           0xE5, 0xF2, 0xE0, 0x20, 0xE5, 0xF9, 0xE5, 0x20, 0xED, 0xE5, 0x20, 0xE3, 0xEE,
-                           0xF2, 0xEE, 0xE2, 0x20, 0x0D, 0x0A};
+    const TBytes header
+        = {0x1F, 0xD0, 0xE5, 0xE4, 0xE0, 0xEA, 0xF2, 0xEE, 0xF0, 0x20, 0xEE, 0xF2, 0xF7, 0xE5, 0xF2, 0xE0,
+           0x20, 0xE5, 0xF9, 0xE5, 0x20, 0xED, 0xE5, 0x20, 0xE3, 0xEE, 0xF2, 0xEE, 0xE2, 0x20, 0x0D, 0x0A};
     TBytes expected = header;
     expected.resize(EntrySize);
     for (int row = 0; row < 16; ++row) {
@@ -81,8 +81,8 @@ TEST_F(ReportFile, LineEndIsAddedOnlyWithinFiftyCharacters)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.FirstFieldLength);
         TReportRows rows = DefaultRows();
-        rows[0] = {std::u16string(c.FirstFieldLength, u'x'), u"ABCD", u"ABCD", u"ABCD", u"ABCD", u"ABCD", u"ABCD",
-                   u"ABCD"};
+        rows[0]
+            = {std::u16string(c.FirstFieldLength, u'x'), u"ABCD", u"ABCD", u"ABCD", u"ABCD", u"ABCD", u"ABCD", u"ABCD"};
 
         BuildReport(rows);
 

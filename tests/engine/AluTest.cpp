@@ -57,8 +57,8 @@ TEST(Alu, FlagCases)
     for (const TFlagCase& c : FlagCases) {
         for (Byte before : {Byte(0x00), Byte(0xFF)}) {
             const TAluRun run = RunAlu(c.Code, c.R, c.S, c.C0, before);
-            SCOPED_TRACE(testing::Message() << "code " << c.Code << " R " << int(c.R) << " S " << int(c.S)
-                                            << " C0 " << c.C0 << " flags before " << int(before));
+            SCOPED_TRACE(testing::Message() << "code " << c.Code << " R " << int(c.R) << " S " << int(c.S) << " C0 "
+                                            << c.C0 << " flags before " << int(before));
             EXPECT_EQ(run.F, c.F);
             EXPECT_EQ(run.Flags, c.Flags | (before & UnusedFlagBits));
         }

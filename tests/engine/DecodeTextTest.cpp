@@ -50,12 +50,13 @@ TEST(DecodeText, LongestLine)
 {
     // "РОН(B)=F/2,PQ=PQ/2 = РОН(А){/R/(+)/S}РОН(В)  Jovr AR": Latin B in the destination text,
     // Cyrillic А and В in the operand names.
-    const std::string expected = FromHex("D0 CE CD 28 42 29 3D 46 2F 32 2C 50 51 3D 50 51 2F 32"
-                                         "20 3D 20"
-                                         "D0 CE CD 28 C0 29"
-                                         "7B 2F 52 2F 28 2B 29 2F 53 7D"
-                                         "D0 CE CD 28 C2 29"
-                                         "20 20 4A 6F 76 72 20 41 52");
+    const std::string expected = FromHex(
+        "D0 CE CD 28 42 29 3D 46 2F 32 2C 50 51 3D 50 51 2F 32"
+        "20 3D 20"
+        "D0 CE CD 28 C0 29"
+        "7B 2F 52 2F 28 2B 29 2F 53 7D"
+        "D0 CE CD 28 C2 29"
+        "20 20 4A 6F 76 72 20 41 52");
     ASSERT_EQ(expected.size(), 52u);
     EXPECT_EQ(Decode(WithWord(4, 1, 7, 14)), expected);
 }
@@ -88,9 +89,9 @@ TEST(DecodeText, OperandNames)
 TEST(DecodeText, DestinationTexts)
 {
     constexpr const char* texts[8] = {
-        "50 51 3D 46",                                            // PQ=F
-        "59 3D 46",                                               // Y=F
-        "D0 CE CD 28 42 29 3D 46",                                // РОН(B)=F
+        "50 51 3D 46",              // PQ=F
+        "59 3D 46",                 // Y=F
+        "D0 CE CD 28 42 29 3D 46",  // РОН(B)=F
         "D0 CE CD 28 42 29 3D 46",
         "D0 CE CD 28 42 29 3D 46 2F 32 2C 50 51 3D 50 51 2F 32",  // ...=F/2,PQ=PQ/2
         "D0 CE CD 28 42 29 3D 46 2F 32",
@@ -106,13 +107,13 @@ TEST(DecodeText, DestinationTexts)
 // Function names and mnemonics are all Latin, digits and signs.
 TEST(DecodeText, FunctionNamesAndMnemonics)
 {
-    constexpr const char* functions[8] = {"R+S+CO", "S-R-1+CO", "R-S-1+CO", "RvS",
-                                          "R*S",    "/R*S",     "R(+)S",    "/R/(+)/S"};
+    constexpr const char* functions[8] = {"R+S+CO", "S-R-1+CO", "R-S-1+CO", "RvS", "R*S", "/R*S", "R(+)S", "/R/(+)/S"};
     for (Byte code = 0; code < 8; ++code)
         EXPECT_EQ(Decode(WithWord(1, 7, code, 2)), std::string("Y=F = D{") + functions[code] + "}0  Jnxt");
 
-    constexpr const char* mnemonics[16] = {"Jnz AR", "Jmp AR", "Jnxt", "Jadr",  "Clnz AR", "Call AR", "Ret",     "Jsp",
-                                           "Jsnz",   "Push",   "Pop",  "Jsnc4", "Jz AR",   "Jf3 AR",  "Jovr AR", "Jc4 AR"};
+    constexpr const char* mnemonics[16]
+        = {"Jnz AR", "Jmp AR", "Jnxt", "Jadr",  "Clnz AR", "Call AR", "Ret",     "Jsp",
+           "Jsnz",   "Push",   "Pop",  "Jsnc4", "Jz AR",   "Jf3 AR",  "Jovr AR", "Jc4 AR"};
     for (Byte ca = 0; ca < 16; ++ca)
         EXPECT_EQ(Decode(WithWord(1, 7, 4, ca)), std::string("Y=F = D{R*S}0  ") + mnemonics[ca]);
 }

@@ -31,7 +31,7 @@ struct TPromptBytes {
     bool ShowsName;
 };
 
-const std::string OpenFile = HexBytes("20 CE F2 EA F0 FB F2 20 D4 E0 E9 EB 20");  // " Открыт Файл "
+const std::string OpenFile = HexBytes("20 CE F2 EA F0 FB F2 20 D4 E0 E9 EB 20");   // " Открыт Файл "
 const std::string SaveIt = HexBytes("D1 EE F5 F0 E0 ED E8 F2 FC 20 E5 E3 EE 20");  // "Сохранить его "
 const std::string BeforeCreating =  // "перед созданием другого файла"
     HexBytes("EF E5 F0 E5 E4 20 F1 EE E7 E4 E0 ED E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0");
@@ -45,17 +45,20 @@ TPromptBytes PromptBytes(TPrompt prompt)
     case TPrompt::Open:  // "...перед открытием другого файла ?"
         return {OpenFile,
                 HexBytes("20 21") + Break + SaveIt
-                    + HexBytes("EF E5 F0 E5 E4 20 EE F2 EA F0 FB F2 E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0 20 3F"),
+                    + HexBytes(
+                        "EF E5 F0 E5 E4 20 EE F2 EA F0 FB F2 E8 E5 EC 20 E4 F0 F3 E3 EE E3 EE 20 F4 E0 E9 EB E0 20 3F"),
                 true};
     case TPrompt::Exit:  // "...перед выходом ?"
-        return {OpenFile, HexBytes("20 21") + Break + SaveIt + HexBytes("EF E5 F0 E5 E4 20 E2 FB F5 EE E4 EE EC 20 3F"), true};
-    case TPrompt::New:  // "Открыт Новый файл !"
-        return {HexBytes("CE F2 EA F0 FB F2 20 CD EE E2 FB E9 20 F4 E0 E9 EB 20 21") + Break + SaveIt + Break + BeforeCreating
-                    + HexBytes("3F"),
-                {}, false};
-    case TPrompt::Old:  // "Открыт файл "
-        return {HexBytes("CE F2 EA F0 FB F2 20 F4 E0 E9 EB 20"), HexBytes("20 21") + Break + SaveIt + Break + BeforeCreating + HexBytes("20 3F"),
+        return {OpenFile, HexBytes("20 21") + Break + SaveIt + HexBytes("EF E5 F0 E5 E4 20 E2 FB F5 EE E4 EE EC 20 3F"),
                 true};
+    case TPrompt::New:  // "Открыт Новый файл !"
+        return {HexBytes("CE F2 EA F0 FB F2 20 CD EE E2 FB E9 20 F4 E0 E9 EB 20 21") + Break + SaveIt + Break
+                    + BeforeCreating + HexBytes("3F"),
+                {},
+                false};
+    case TPrompt::Old:  // "Открыт файл "
+        return {HexBytes("CE F2 EA F0 FB F2 20 F4 E0 E9 EB 20"),
+                HexBytes("20 21") + Break + SaveIt + Break + BeforeCreating + HexBytes("20 3F"), true};
     case TPrompt::None:
         break;
     }
@@ -94,10 +97,10 @@ std::string ProgramA()
 
 // What a command leaves in the file it writes.
 enum class TContent {
-    Default,        // the default program
-    Loaded,         // state 1: the default program with word 0's D typed as 0101 and loaded
-    FileA,          // state 2: the program read from A.rom
-    FileAEdited,    // state 2: A's program with word 0's D typed as 1111 but not loaded
+    Default,      // the default program
+    Loaded,       // state 1: the default program with word 0's D typed as 0101 and loaded
+    FileA,        // state 2: the program read from A.rom
+    FileAEdited,  // state 2: A's program with word 0's D typed as 1111 but not loaded
 };
 
 std::string ContentBytes(TContent content)
@@ -168,15 +171,15 @@ protected:
 // One command in one state with one answer: the prompt, the file written, the state after.
 struct TCase {
     int State;
-    const char* Command;                    // a menu item, or "close" for the window's close button
-    std::vector<TAnswer> Answers = {};      // to the prompt
-    std::vector<const char*> Names = {};    // chosen in the file dialogs; nullptr cancels
+    const char* Command;                  // a menu item, or "close" for the window's close button
+    std::vector<TAnswer> Answers = {};    // to the prompt
+    std::vector<const char*> Names = {};  // chosen in the file dialogs; nullptr cancels
     TPrompt Prompt = TPrompt::None;
-    const char* Written = nullptr;          // the file whose bytes are checked, or nullptr
+    const char* Written = nullptr;  // the file whose bytes are checked, or nullptr
     TContent Content;
     int FileState;
-    const char* Caption = nullptr;          // the name part the caption ends with; nullptr: as before
-    bool Open = true;                       // the window is still open
+    const char* Caption = nullptr;  // the name part the caption ends with; nullptr: as before
+    bool Open = true;               // the window is still open
 };
 
 constexpr TAnswer Yes = TAnswer::Yes, No = TAnswer::No, Cancel = TAnswer::Cancel;
@@ -187,45 +190,219 @@ const char* const Untitled = "\x01";  // marks the new document's name in the ta
 const std::vector<TCase> StateTable = {
     // State 0: nothing to save, no prompt.
     {.State = Nothing, .Command = "mnuNew", .Content = Dflt, .FileState = Nothing, .Caption = Untitled},
-    {.State = Nothing, .Command = "mnuOpen", .Names = {"B.rom"}, .Content = Dflt, .FileState = Bound, .Caption = "B.rom"},
+    {.State = Nothing,
+     .Command = "mnuOpen",
+     .Names = {"B.rom"},
+     .Content = Dflt,
+     .FileState = Bound,
+     .Caption = "B.rom"},
     {.State = Nothing, .Command = "mnuOpen", .Names = {"B"}, .Content = Dflt, .FileState = Bound, .Caption = "B.rom"},
     {.State = Nothing, .Command = "mnuOpen", .Names = {nullptr}, .Content = Dflt, .FileState = Nothing},
     {.State = Nothing, .Command = "mnuSave", .Content = Dflt, .FileState = Nothing},
-    {.State = Nothing, .Command = "mnuSaveAs", .Names = {"X.rom"}, .Written = "X.rom", .Content = Dflt, .FileState = Bound, .Caption = "X.rom"},
-    {.State = Nothing, .Command = "mnuSaveAs", .Names = {"X"}, .Written = "X.rom", .Content = Dflt, .FileState = Bound, .Caption = "X.rom"},
+    {.State = Nothing,
+     .Command = "mnuSaveAs",
+     .Names = {"X.rom"},
+     .Written = "X.rom",
+     .Content = Dflt,
+     .FileState = Bound,
+     .Caption = "X.rom"},
+    {.State = Nothing,
+     .Command = "mnuSaveAs",
+     .Names = {"X"},
+     .Written = "X.rom",
+     .Content = Dflt,
+     .FileState = Bound,
+     .Caption = "X.rom"},
     {.State = Nothing, .Command = "mnuSaveAs", .Names = {nullptr}, .Content = Dflt, .FileState = Nothing},
     {.State = Nothing, .Command = "close", .Content = Dflt, .FileState = Nothing, .Open = false},
     {.State = Nothing, .Command = "mnuClose", .Content = Dflt, .FileState = Nothing, .Open = false},
     // State 1: loaded, never saved; a Yes answer asks for a name.
-    {.State = Loaded, .Command = "mnuNew", .Answers = {Yes}, .Names = {"X.rom"}, .Prompt = TPrompt::New, .Written = "X.rom", .Content = Ld, .FileState = Nothing, .Caption = Untitled},
-    {.State = Loaded, .Command = "mnuNew", .Answers = {Yes}, .Names = {nullptr}, .Prompt = TPrompt::New, .Content = Ld, .FileState = Loaded},
-    {.State = Loaded, .Command = "mnuNew", .Answers = {No}, .Prompt = TPrompt::New, .Content = Ld, .FileState = Nothing, .Caption = Untitled},
-    {.State = Loaded, .Command = "mnuNew", .Answers = {Cancel}, .Prompt = TPrompt::New, .Content = Ld, .FileState = Loaded},
-    {.State = Loaded, .Command = "mnuOpen", .Answers = {Yes}, .Names = {"X.rom", "B.rom"}, .Prompt = TPrompt::Open, .Written = "X.rom", .Content = Ld, .FileState = Bound, .Caption = "B.rom"},
-    {.State = Loaded, .Command = "mnuOpen", .Answers = {Yes}, .Names = {"X.rom", nullptr}, .Prompt = TPrompt::Open, .Written = "X.rom", .Content = Ld, .FileState = Bound},
-    {.State = Loaded, .Command = "mnuOpen", .Answers = {Yes}, .Names = {nullptr}, .Prompt = TPrompt::Open, .Content = Ld, .FileState = Loaded},
-    {.State = Loaded, .Command = "mnuOpen", .Answers = {No}, .Names = {"B.rom"}, .Prompt = TPrompt::Open, .Content = Ld, .FileState = Bound, .Caption = "B.rom"},
-    {.State = Loaded, .Command = "mnuOpen", .Answers = {Cancel}, .Prompt = TPrompt::Open, .Content = Ld, .FileState = Loaded},
-    {.State = Loaded, .Command = "mnuSave", .Names = {"X.rom"}, .Written = "X.rom", .Content = Ld, .FileState = Bound, .Caption = "X.rom"},
+    {.State = Loaded,
+     .Command = "mnuNew",
+     .Answers = {Yes},
+     .Names = {"X.rom"},
+     .Prompt = TPrompt::New,
+     .Written = "X.rom",
+     .Content = Ld,
+     .FileState = Nothing,
+     .Caption = Untitled},
+    {.State = Loaded,
+     .Command = "mnuNew",
+     .Answers = {Yes},
+     .Names = {nullptr},
+     .Prompt = TPrompt::New,
+     .Content = Ld,
+     .FileState = Loaded},
+    {.State = Loaded,
+     .Command = "mnuNew",
+     .Answers = {No},
+     .Prompt = TPrompt::New,
+     .Content = Ld,
+     .FileState = Nothing,
+     .Caption = Untitled},
+    {.State = Loaded,
+     .Command = "mnuNew",
+     .Answers = {Cancel},
+     .Prompt = TPrompt::New,
+     .Content = Ld,
+     .FileState = Loaded},
+    {.State = Loaded,
+     .Command = "mnuOpen",
+     .Answers = {Yes},
+     .Names = {"X.rom", "B.rom"},
+     .Prompt = TPrompt::Open,
+     .Written = "X.rom",
+     .Content = Ld,
+     .FileState = Bound,
+     .Caption = "B.rom"},
+    {.State = Loaded,
+     .Command = "mnuOpen",
+     .Answers = {Yes},
+     .Names = {"X.rom", nullptr},
+     .Prompt = TPrompt::Open,
+     .Written = "X.rom",
+     .Content = Ld,
+     .FileState = Bound},
+    {.State = Loaded,
+     .Command = "mnuOpen",
+     .Answers = {Yes},
+     .Names = {nullptr},
+     .Prompt = TPrompt::Open,
+     .Content = Ld,
+     .FileState = Loaded},
+    {.State = Loaded,
+     .Command = "mnuOpen",
+     .Answers = {No},
+     .Names = {"B.rom"},
+     .Prompt = TPrompt::Open,
+     .Content = Ld,
+     .FileState = Bound,
+     .Caption = "B.rom"},
+    {.State = Loaded,
+     .Command = "mnuOpen",
+     .Answers = {Cancel},
+     .Prompt = TPrompt::Open,
+     .Content = Ld,
+     .FileState = Loaded},
+    {.State = Loaded,
+     .Command = "mnuSave",
+     .Names = {"X.rom"},
+     .Written = "X.rom",
+     .Content = Ld,
+     .FileState = Bound,
+     .Caption = "X.rom"},
     {.State = Loaded, .Command = "mnuSave", .Names = {nullptr}, .Content = Ld, .FileState = Loaded},
-    {.State = Loaded, .Command = "mnuSaveAs", .Names = {"X.rom"}, .Written = "X.rom", .Content = Ld, .FileState = Bound, .Caption = "X.rom"},
-    {.State = Loaded, .Command = "close", .Answers = {Yes}, .Names = {"X.rom"}, .Prompt = TPrompt::Exit, .Written = "X.rom", .Content = Ld, .FileState = Bound, .Open = false},
-    {.State = Loaded, .Command = "close", .Answers = {Yes}, .Names = {nullptr}, .Prompt = TPrompt::Exit, .Content = Ld, .FileState = Loaded},
-    {.State = Loaded, .Command = "close", .Answers = {No}, .Prompt = TPrompt::Exit, .Content = Ld, .FileState = Loaded, .Open = false},
-    {.State = Loaded, .Command = "mnuClose", .Answers = {Cancel}, .Prompt = TPrompt::Exit, .Content = Ld, .FileState = Loaded},
+    {.State = Loaded,
+     .Command = "mnuSaveAs",
+     .Names = {"X.rom"},
+     .Written = "X.rom",
+     .Content = Ld,
+     .FileState = Bound,
+     .Caption = "X.rom"},
+    {.State = Loaded,
+     .Command = "close",
+     .Answers = {Yes},
+     .Names = {"X.rom"},
+     .Prompt = TPrompt::Exit,
+     .Written = "X.rom",
+     .Content = Ld,
+     .FileState = Bound,
+     .Open = false},
+    {.State = Loaded,
+     .Command = "close",
+     .Answers = {Yes},
+     .Names = {nullptr},
+     .Prompt = TPrompt::Exit,
+     .Content = Ld,
+     .FileState = Loaded},
+    {.State = Loaded,
+     .Command = "close",
+     .Answers = {No},
+     .Prompt = TPrompt::Exit,
+     .Content = Ld,
+     .FileState = Loaded,
+     .Open = false},
+    {.State = Loaded,
+     .Command = "mnuClose",
+     .Answers = {Cancel},
+     .Prompt = TPrompt::Exit,
+     .Content = Ld,
+     .FileState = Loaded},
     // State 2: bound to A.rom; a Yes answer writes the machine's program to it, New first
     // loads the panels.
-    {.State = Bound, .Command = "mnuNew", .Answers = {Yes}, .Prompt = TPrompt::Old, .Written = "A.rom", .Content = FAE, .FileState = Nothing, .Caption = Untitled},
-    {.State = Bound, .Command = "mnuNew", .Answers = {No}, .Prompt = TPrompt::Old, .Content = FA, .FileState = Nothing, .Caption = Untitled},
-    {.State = Bound, .Command = "mnuNew", .Answers = {Cancel}, .Prompt = TPrompt::Old, .Content = FA, .FileState = Bound},
-    {.State = Bound, .Command = "mnuOpen", .Answers = {Yes}, .Names = {"B.rom"}, .Prompt = TPrompt::Open, .Written = "A.rom", .Content = FA, .FileState = Bound, .Caption = "B.rom"},
-    {.State = Bound, .Command = "mnuOpen", .Answers = {No}, .Names = {"B.rom"}, .Prompt = TPrompt::Open, .Content = FA, .FileState = Bound, .Caption = "B.rom"},
-    {.State = Bound, .Command = "mnuOpen", .Answers = {Cancel}, .Prompt = TPrompt::Open, .Content = FA, .FileState = Bound},
+    {.State = Bound,
+     .Command = "mnuNew",
+     .Answers = {Yes},
+     .Prompt = TPrompt::Old,
+     .Written = "A.rom",
+     .Content = FAE,
+     .FileState = Nothing,
+     .Caption = Untitled},
+    {.State = Bound,
+     .Command = "mnuNew",
+     .Answers = {No},
+     .Prompt = TPrompt::Old,
+     .Content = FA,
+     .FileState = Nothing,
+     .Caption = Untitled},
+    {.State = Bound,
+     .Command = "mnuNew",
+     .Answers = {Cancel},
+     .Prompt = TPrompt::Old,
+     .Content = FA,
+     .FileState = Bound},
+    {.State = Bound,
+     .Command = "mnuOpen",
+     .Answers = {Yes},
+     .Names = {"B.rom"},
+     .Prompt = TPrompt::Open,
+     .Written = "A.rom",
+     .Content = FA,
+     .FileState = Bound,
+     .Caption = "B.rom"},
+    {.State = Bound,
+     .Command = "mnuOpen",
+     .Answers = {No},
+     .Names = {"B.rom"},
+     .Prompt = TPrompt::Open,
+     .Content = FA,
+     .FileState = Bound,
+     .Caption = "B.rom"},
+    {.State = Bound,
+     .Command = "mnuOpen",
+     .Answers = {Cancel},
+     .Prompt = TPrompt::Open,
+     .Content = FA,
+     .FileState = Bound},
     {.State = Bound, .Command = "mnuSave", .Written = "A.rom", .Content = FA, .FileState = Bound},
-    {.State = Bound, .Command = "mnuSaveAs", .Names = {"X.rom"}, .Written = "X.rom", .Content = FAE, .FileState = Bound, .Caption = "X.rom"},
-    {.State = Bound, .Command = "close", .Answers = {Yes}, .Prompt = TPrompt::Exit, .Written = "A.rom", .Content = FA, .FileState = Bound, .Open = false},
-    {.State = Bound, .Command = "close", .Answers = {No}, .Prompt = TPrompt::Exit, .Content = FA, .FileState = Bound, .Open = false},
-    {.State = Bound, .Command = "close", .Answers = {Cancel}, .Prompt = TPrompt::Exit, .Content = FA, .FileState = Bound},
+    {.State = Bound,
+     .Command = "mnuSaveAs",
+     .Names = {"X.rom"},
+     .Written = "X.rom",
+     .Content = FAE,
+     .FileState = Bound,
+     .Caption = "X.rom"},
+    {.State = Bound,
+     .Command = "close",
+     .Answers = {Yes},
+     .Prompt = TPrompt::Exit,
+     .Written = "A.rom",
+     .Content = FA,
+     .FileState = Bound,
+     .Open = false},
+    {.State = Bound,
+     .Command = "close",
+     .Answers = {No},
+     .Prompt = TPrompt::Exit,
+     .Content = FA,
+     .FileState = Bound,
+     .Open = false},
+    {.State = Bound,
+     .Command = "close",
+     .Answers = {Cancel},
+     .Prompt = TPrompt::Exit,
+     .Content = FA,
+     .FileState = Bound},
 };
 
 void PrintTo(const TCase& row, std::ostream* out)
@@ -494,9 +671,12 @@ std::string DefaultReport()
         return bytes;
     };
     // "Редактор отчета еще не готов "
-    std::string report = entry(HexBytes("D0 E5 E4 E0 EA F2 EE F0 20 EE F2 F7 E5 F2 E0 20 E5 F9 E5 20 ED E5 20 E3 EE F2 EE E2 20") + "\r\n");  // "Редактор отчета еще не готов "
+    std::string report
+        = entry(HexBytes("D0 E5 E4 E0 EA F2 EE F0 20 EE F2 F7 E5 F2 E0 20 E5 F9 E5 20 ED E5 20 E3 EE F2 EE E2 20")
+                + "\r\n");  // "Редактор отчета еще не готов "
     for (int row = 0; row < 16; ++row)
-        report += entry(std::string{char('0' + row / 10), char('0' + row % 10)} + " 00000000000001000111000100100000\r\n");
+        report
+            += entry(std::string{char('0' + row / 10), char('0' + row % 10)} + " 00000000000001000111000100100000\r\n");
     return report + std::string(14 * 51, '\0');
 }
 

@@ -23,7 +23,8 @@ std::optional<std::string> ConversionError(const std::u16string& text)
 TEST(FieldConversion, ByToStrShowsTheLowFourBitsHighBitFirst)
 {
     const std::pair<Byte, std::u16string> cases[] = {
-        {0, u"0000"}, {5, u"0101"}, {10, u"1010"}, {15, u"1111"}, {16, u"0000"}, {18, u"0010"}, {21, u"0101"}, {255, u"1111"},
+        {0, u"0000"},  {5, u"0101"},  {10, u"1010"}, {15, u"1111"},
+        {16, u"0000"}, {18, u"0010"}, {21, u"0101"}, {255, u"1111"},
     };
     for (const auto& [value, text] : cases)
         EXPECT_EQ(TForm1::ByToStr(value), text) << int(value);
@@ -32,8 +33,8 @@ TEST(FieldConversion, ByToStrShowsTheLowFourBitsHighBitFirst)
 TEST(FieldConversion, StrToByWeighsEachDigitEightFourTwoOne)
 {
     const std::pair<std::u16string, int> cases[] = {
-        {u"0000", 0}, {u"0101", 5}, {u"1111", 15}, {u"0120", 8}, {u"0002", 2}, {u"2000", 16}, {u"9999", 135}, {u"10110", 11},
-        {u"1011 and more", 11},
+        {u"0000", 0},  {u"0101", 5},   {u"1111", 15},  {u"0120", 8},           {u"0002", 2},
+        {u"2000", 16}, {u"9999", 135}, {u"10110", 11}, {u"1011 and more", 11},
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(TForm1::StrToBy(text), value) << EncodeCp1251(text);
@@ -49,7 +50,9 @@ TEST(FieldConversion, StrToByNamesTheFirstCharacterThatIsNotADigit)
         {u"0ab1", "'a' is not a valid integer value"},
         {u"101", "'' is not a valid integer value"},
         {u"", "'' is not a valid integer value"},
-        {Cp1251("0\xCE" "11"), "'\xCE' is not a valid integer value"},  // Cyrillic O
+        {Cp1251("0\xCE"
+                "11"),
+         "'\xCE' is not a valid integer value"},             // Cyrillic O
         {u"0\u00E911", "'?' is not a valid integer value"},  // not in the code page
     };
     for (const auto& [text, message] : cases)
@@ -81,8 +84,8 @@ TEST_F(Panels, FlagFieldsShowPartsOfFlagsInDecimal)
     Form.Machine.StReg = 6;  // the flag fields never read it
     Form.ShowSign();
     const std::pair<const char*, std::u16string> fields[] = {
-        {"C4FlagEdit", u"1"},  {"OVRFlagEdit", u"0"}, {"F3FlagEdit", u"0"},  {"ZFlagEdit", u"1"},
-        {"PFlagEdit", u"16"},  {"GFlagEdit", u"0"},   {"C4StRegEdit", u"8"}, {"OVRStRegEdit", u"0"},
+        {"C4FlagEdit", u"1"},  {"OVRFlagEdit", u"0"}, {"F3FlagEdit", u"0"},   {"ZFlagEdit", u"1"},
+        {"PFlagEdit", u"16"},  {"GFlagEdit", u"0"},   {"C4StRegEdit", u"8"},  {"OVRStRegEdit", u"0"},
         {"F3StRegEdit", u"0"}, {"ZStRegEdit", u"1"},  {"FlagsEdit", u"1001"}, {"StRegEdit", u"0110"},
     };
     for (const auto& [name, text] : fields)

@@ -6,8 +6,8 @@
 namespace {
 
 // "Эмулятор микротренажера Ventrik    "
-const std::string CaptionPrefix =
-    HexBytes("DD EC F3 EB FF F2 EE F0 20 EC E8 EA F0 EE F2 F0 E5 ED E0 E6 E5 F0 E0") + " Ventrik    ";
+const std::string CaptionPrefix
+    = HexBytes("DD EC F3 EB FF F2 EE F0 20 EC E8 EA F0 EE F2 F0 E5 ED E0 E6 E5 F0 E0") + " Ventrik    ";
 
 }  // namespace
 
@@ -40,7 +40,8 @@ TEST_F(Startup, FileDialogsAreConfigured)
     EXPECT_EQ(EncodeCp1251(Form.OpenDialog1.Filter), romFilter);
     EXPECT_EQ(EncodeCp1251(Form.SaveDialog1.Filter), romFilter);
     // "Файлы для отчета-Ventrik|*.txt"
-    EXPECT_EQ(EncodeCp1251(Form.SaveDialog2.Filter), HexBytes("D4 E0 E9 EB FB 20 E4 EB FF 20 EE F2 F7 E5 F2 E0") + "-Ventrik|*.txt");
+    EXPECT_EQ(EncodeCp1251(Form.SaveDialog2.Filter),
+              HexBytes("D4 E0 E9 EB FB 20 E4 EB FF 20 EE F2 F7 E5 F2 E0") + "-Ventrik|*.txt");
     EXPECT_EQ(Form.OpenDialog1.Kind, TFileDialog::TKind::Open);
     EXPECT_EQ(Form.SaveDialog1.Kind, TFileDialog::TKind::Save);
     EXPECT_EQ(Form.SaveDialog2.Kind, TFileDialog::TKind::Save);
@@ -49,12 +50,8 @@ TEST_F(Startup, FileDialogsAreConfigured)
 TEST_F(Startup, CaptionShowsTheNamePartOfTheFileName)
 {
     const std::pair<std::u16string, std::string> cases[] = {
-        {u"C:\\work\\test.rom", "test.rom"},
-        {u"c:prog.rom", "prog.rom"},
-        {u"/home/user/lab/p1.rom", "p1.rom"},
-        {u"plain.rom", "plain.rom"},
-        {u"a/b\\c:d.rom", "d.rom"},
-        {u"dir\\", ""},
+        {u"C:\\work\\test.rom", "test.rom"}, {u"c:prog.rom", "prog.rom"}, {u"/home/user/lab/p1.rom", "p1.rom"},
+        {u"plain.rom", "plain.rom"},         {u"a/b\\c:d.rom", "d.rom"},  {u"dir\\", ""},
     };
     for (const auto& [fileName, shown] : cases) {
         Form.FileName = fileName;

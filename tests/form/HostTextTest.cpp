@@ -10,10 +10,12 @@ TEST(HostText, Utf8OfEachKindOfCharacter)
     const std::pair<std::u16string, std::string> cases[] = {
         {u"a.rom", "a.rom"},
         {u"Общий.rom", HexBytes("D0 9E D0 B1 D1 89 D0 B8 D0 B9 2E 72 6F 6D")},  // "Общий.rom"
-        {u"\u20AC", HexBytes("E2 82 AC")},                                       // euro sign
-        {u"\U0001F600", HexBytes("F0 9F 98 80")},                                // a surrogate pair
-        {u"a\xD800" u"b", "a" + HexBytes("EF BF BD") + "b"},                     // a lone high surrogate
-        {u"\xDC00", HexBytes("EF BF BD")},                                       // a lone low surrogate
+        {u"\u20AC", HexBytes("E2 82 AC")},                                      // euro sign
+        {u"\U0001F600", HexBytes("F0 9F 98 80")},                               // a surrogate pair
+        {u"a\xD800"
+         u"b",
+         "a" + HexBytes("EF BF BD") + "b"},  // a lone high surrogate
+        {u"\xDC00", HexBytes("EF BF BD")},   // a lone low surrogate
     };
     for (const auto& [text, bytes] : cases) {
         EXPECT_EQ(Utf8(text), bytes);
@@ -25,13 +27,13 @@ TEST(HostText, Utf16OfWellFormedAndMalformedBytes)
     const std::pair<std::string, std::u16string> cases[] = {
         {"/home/a", u"/home/a"},
         {HexBytes("D0 A1 D1 82"), u"Ст"},                        // "Ст"
-        {HexBytes("F0 9F 98 80"), u"\U0001F600"},               // four bytes: a surrogate pair
-        {HexBytes("C3"), u"\uFFFD"},                            // cut short
-        {HexBytes("C3 41"), u"\uFFFDA"},                        // no continuation byte
-        {HexBytes("80 41"), u"\uFFFDA"},                        // a lone continuation byte
-        {HexBytes("C0 AF"), u"\uFFFD\uFFFD"},                   // overlong "/"
-        {HexBytes("ED A0 80"), u"\uFFFD\uFFFD\uFFFD"},          // an encoded surrogate
-        {HexBytes("F4 90 80 80"), u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // above U+10FFFF
+        {HexBytes("F0 9F 98 80"), u"\U0001F600"},                // four bytes: a surrogate pair
+        {HexBytes("C3"), u"\uFFFD"},                             // cut short
+        {HexBytes("C3 41"), u"\uFFFDA"},                         // no continuation byte
+        {HexBytes("80 41"), u"\uFFFDA"},                         // a lone continuation byte
+        {HexBytes("C0 AF"), u"\uFFFD\uFFFD"},                    // overlong "/"
+        {HexBytes("ED A0 80"), u"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate
+        {HexBytes("F4 90 80 80"), u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // above U+10FFFF
         {HexBytes("FF"), u"\uFFFD"},
     };
     for (const auto& [bytes, text] : cases) {

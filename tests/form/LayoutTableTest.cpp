@@ -25,7 +25,8 @@ std::set<std::string_view> NamesOf(TControlKind kind)
 TEST(LayoutTable, EditNamesFollowTheirNumbers)
 {
     const std::pair<int, std::string_view> cases[] = {
-        {1, "Edit1"}, {9, "Edit9"}, {10, "Edit10"}, {99, "Edit99"}, {100, "Edit100"}, {128, "Edit128"}, {164, "Edit164"},
+        {1, "Edit1"},     {9, "Edit9"},     {10, "Edit10"},   {99, "Edit99"},
+        {100, "Edit100"}, {128, "Edit128"}, {164, "Edit164"},
     };
     for (const auto& [number, name] : cases)
         EXPECT_EQ(EditName(number), name);

@@ -136,7 +136,8 @@ TEST_F(Stepping, BadFieldInLoadLeavesLoadedAndFileStateAlone)
 
 TEST_F(Stepping, ErrorQuotesATypedCyrillicLetterAsItIs)
 {
-    Type(Edit(1), Cp1251("0\xCE" "00"));  // Cyrillic O
+    Type(Edit(1), Cp1251("0\xCE"
+                         "00"));  // Cyrillic O
     Step();
     ASSERT_EQ(Script.Errors.size(), 1u);
     EXPECT_EQ(EncodeCp1251(Script.Errors[0]), "'\xCE' is not a valid integer value.");

@@ -15,9 +15,9 @@ struct TBadArguments {
     std::string Message;
 };
 
-const std::string Usage =
-    " (usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
-    "[--expect NAME=BITS ...] [--csv | --dump])\n";
+const std::string Usage
+    = " (usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
+      "[--expect NAME=BITS ...] [--csv | --dump])\n";
 
 void ExpectUsageErrors(const std::vector<TBadArguments>& cases)
 {
@@ -82,9 +82,13 @@ TEST(TraceArguments, QuotedArgumentsEscapeBytesThatAreNotUtf8)
 {
     ExpectUsageErrors({
         // --steps with the byte FF in place of the t.
-        {{"countdown.rom", "--s\xff" "eps"}, "unknown option --s\\xffeps"},
+        {{"countdown.rom",
+          "--s\xff"
+          "eps"},
+         "unknown option --s\\xffeps"},
         // 1 followed by é in Latin-1.
-        {{"countdown.rom", "--steps", "1\xe9"}, "--steps needs a whole number from 0 to 18446744073709551615, not '1\\xe9'"},
+        {{"countdown.rom", "--steps", "1\xe9"},
+         "--steps needs a whole number from 0 to 18446744073709551615, not '1\\xe9'"},
         // The first byte of a two-byte Cyrillic letter, alone.
         {{"--state", StackRecord.substr(0, 309) + "\xd0"}, "--state: '\\xd0' is not a hex digit"},
         // RON1= and the terminal's clear-screen sequence: Escape, [2J.
@@ -103,7 +107,8 @@ TEST(TraceArguments, QuotedArgumentsEscapeBytesThatAreNotUtf8)
     EXPECT_EQ(trace.Err, "ventrik-trace: caf\\xe9.rom: File not found\n");
     const TRun grade = folder.Run({latin1, "countdown.rom", "--steps", "0", "--csv"});
     EXPECT_EQ(grade.Status, 2);
-    EXPECT_EQ(grade.Out, "file,result,steps,halted,error\n"
-                         "caf\\xe9.rom,error,,,File not found\n"
-                         "countdown.rom,pass,0,no,\n");
+    EXPECT_EQ(grade.Out,
+              "file,result,steps,halted,error\n"
+              "caf\\xe9.rom,error,,,File not found\n"
+              "countdown.rom,pass,0,no,\n");
 }

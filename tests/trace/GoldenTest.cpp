@@ -20,12 +20,12 @@ struct TGolden {
 };
 
 // The multiplication task of the graded programs: RON3 := RON1 x RON2, then halt.
-const std::vector<std::string> MultiplyTask = {"--set", "RON1=0011", "--set", "RON2=0010", "--until-halt",
-                                               "--expect", "RON3=0110", "--expect", "RON2=0000"};
+const std::vector<std::string> MultiplyTask
+    = {"--set", "RON1=0011", "--set", "RON2=0010", "--until-halt", "--expect", "RON3=0110", "--expect", "RON2=0000"};
 
 // A student's programs: correct, a carry-in left set, no halt at the end, a file cut short.
-const std::vector<std::string> GradedPrograms = {"grade/correct.rom", "grade/wrong.rom", "grade/endless.rom",
-                                                 "grade/short.rom"};
+const std::vector<std::string> GradedPrograms
+    = {"grade/correct.rom", "grade/wrong.rom", "grade/endless.rom", "grade/short.rom"};
 
 std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -53,7 +53,8 @@ class GoldenOutput : public testing::TestWithParam<TGolden> {};
 std::string TestName(const testing::TestParamInfo<TGolden>& info)
 {
     std::string name = info.param.Expected;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

@@ -62,10 +62,10 @@ TEST(TraceGrading, SetWritesTheNamedRegisterAfterTheFileIsLoaded)
         std::size_t Offset;  // of the byte in the record
         const char* Byte;    // its two hex digits after the set
     } cases[] = {
-        {"RON0=1111", 132, "0f"},   {"RON15=1010", 147, "0a"}, {"Stack0=1", 128, "01"},   {"Stack3=1000", 131, "08"},
-        {"RQ=0110", 150, "06"},     {"PC=1111", 149, "0f"},    {"SP=11", 148, "03"},      {"VU1Out=0001", 153, "01"},
-        {"VS1Out=0101", 152, "05"}, {"StReg=1001", 154, "09"}, {"Z=1", 151, "01"},        {"F3=1", 151, "02"},
-        {"OVR=1", 151, "04"},       {"C4=0001", 151, "08"},    {"P=1", 151, "10"},        {"G=1", 151, "20"},
+        {"RON0=1111", 132, "0f"},   {"RON15=1010", 147, "0a"}, {"Stack0=1", 128, "01"}, {"Stack3=1000", 131, "08"},
+        {"RQ=0110", 150, "06"},     {"PC=1111", 149, "0f"},    {"SP=11", 148, "03"},    {"VU1Out=0001", 153, "01"},
+        {"VS1Out=0101", 152, "05"}, {"StReg=1001", 154, "09"}, {"Z=1", 151, "01"},      {"F3=1", 151, "02"},
+        {"OVR=1", 151, "04"},       {"C4=0001", 151, "08"},    {"P=1", 151, "10"},      {"G=1", 151, "20"},
     };
     for (const auto& c : cases) {
         std::string expected = loaded;
@@ -94,7 +94,8 @@ TEST(TraceGrading, SetChangesOnlyItsOwnBitsOfTheStateRecord)
         EXPECT_EQ(folder.Run(args).Out, c.Dump + "\n") << testing::PrintToString(c.Sets);
     }
     // A file with the record supplies only the program memory; the set comes after both.
-    const std::string withFile = folder.Run({"--state", state, "countdown.rom", "--set", "RQ=1", "--steps", "0", "--dump"}).Out;
+    const std::string withFile
+        = folder.Run({"--state", state, "countdown.rom", "--set", "RQ=1", "--steps", "0", "--dump"}).Out;
     const std::string program = folder.Run({"countdown.rom", "--steps", "0", "--dump"}).Out.substr(0, 256);
     EXPECT_EQ(withFile, program + RecordHex({{151, 0xff}, {133, 0x05}, {134, 0xf7}, {150, 0x01}}).substr(256) + "\n");
 }
@@ -102,13 +103,21 @@ TEST(TraceGrading, SetChangesOnlyItsOwnBitsOfTheStateRecord)
 TEST(TraceGrading, ExpectReadsTheNamedRegisterAsTheWindowShowsIt)
 {
     // Flags: Z, OVR and P set, and bits 6 and 7 that no flag shows; RON0 holds 0x13, shown as 0011.
-    const std::string state = RecordHex({{128, 1}, {131, 2}, {132, 0x13}, {147, 4}, {148, 3}, {149, 5}, {150, 6},
-                                         {151, 0xd5}, {152, 7}, {153, 8}, {154, 9}});
+    const std::string state = RecordHex({{128, 1},
+                                         {131, 2},
+                                         {132, 0x13},
+                                         {147, 4},
+                                         {148, 3},
+                                         {149, 5},
+                                         {150, 6},
+                                         {151, 0xd5},
+                                         {152, 7},
+                                         {153, 8},
+                                         {154, 9}});
     const std::vector<std::string> start = {"--state", state, "countdown.rom", "--steps", "0"};
-    const std::string everyRight[] = {"Stack0=1", "Stack3=10", "RON0=0011", "RON15=100", "SP=11",
-                                      "PC=101",   "RQ=0110",   "VS1Out=111", "VU1Out=1000", "StReg=1001",
-                                      "Z=1",      "F3=0",      "OVR=1",      "C4=0",        "P=1",
-                                      "G=0"};
+    const std::string everyRight[]
+        = {"Stack0=1",    "Stack3=10",  "RON0=0011", "RON15=100", "SP=11", "PC=101", "RQ=0110", "VS1Out=111",
+           "VU1Out=1000", "StReg=1001", "Z=1",       "F3=0",      "OVR=1", "C4=0",   "P=1",     "G=0"};
     std::vector<std::string> all = start;
     for (const auto& expect : everyRight)
         all.insert(all.end(), {"--expect", expect});
@@ -117,18 +126,27 @@ TEST(TraceGrading, ExpectReadsTheNamedRegisterAsTheWindowShowsIt)
         std::string Expect;
         std::string Failure;
     } wrong[] = {
-        {"Stack0=0", "Stack0=0001 (expected 0000)"}, {"Stack3=0", "Stack3=0010 (expected 0000)"},
-        {"RON0=0", "RON0=0011 (expected 0000)"},     {"RON15=0", "RON15=0100 (expected 0000)"},
-        {"SP=0", "SP=0011 (expected 0000)"},         {"PC=0", "PC=0101 (expected 0000)"},
-        {"RQ=0", "RQ=0110 (expected 0000)"},         {"VS1Out=0", "VS1Out=0111 (expected 0000)"},
-        {"VU1Out=0", "VU1Out=1000 (expected 0000)"}, {"StReg=0", "StReg=1001 (expected 0000)"},
-        {"Z=0", "Z=1 (expected 0)"},                 {"F3=1", "F3=0 (expected 1)"},
-        {"OVR=0", "OVR=1 (expected 0)"},             {"C4=1", "C4=0 (expected 1)"},
-        {"P=0", "P=1 (expected 0)"},                 {"G=1", "G=0 (expected 1)"},
+        {"Stack0=0", "Stack0=0001 (expected 0000)"},
+        {"Stack3=0", "Stack3=0010 (expected 0000)"},
+        {"RON0=0", "RON0=0011 (expected 0000)"},
+        {"RON15=0", "RON15=0100 (expected 0000)"},
+        {"SP=0", "SP=0011 (expected 0000)"},
+        {"PC=0", "PC=0101 (expected 0000)"},
+        {"RQ=0", "RQ=0110 (expected 0000)"},
+        {"VS1Out=0", "VS1Out=0111 (expected 0000)"},
+        {"VU1Out=0", "VU1Out=1000 (expected 0000)"},
+        {"StReg=0", "StReg=1001 (expected 0000)"},
+        {"Z=0", "Z=1 (expected 0)"},
+        {"F3=1", "F3=0 (expected 1)"},
+        {"OVR=0", "OVR=1 (expected 0)"},
+        {"C4=1", "C4=0 (expected 1)"},
+        {"P=0", "P=1 (expected 0)"},
+        {"G=1", "G=0 (expected 1)"},
     };
     std::vector<TGradeCase> cases = {{all, 0, "countdown.rom: pass  0 steps  not halted\n"}};
     for (const auto& w : wrong)
-        cases.push_back({Join(start, {"--expect", w.Expect}), 1, "countdown.rom: FAIL  " + w.Failure + "  0 steps  not halted\n"});
+        cases.push_back(
+            {Join(start, {"--expect", w.Expect}), 1, "countdown.rom: FAIL  " + w.Failure + "  0 steps  not halted\n"});
     ExpectGrades(cases);
 }
 
@@ -142,9 +160,10 @@ TEST(TraceGrading, EachFileRunsFromTheSameStartAndTheWorstResultIsTheStatus)
         {Join({"grade/wrong.rom", "grade/correct.rom"}, task), 1, wrong + correct},
         {Join({"grade/correct.rom", "missing.rom"}, task), 2, correct + "missing.rom: File not found\n"},
         // The operands from a state record instead of --set, for every file alike.
-        {{"--state", RecordHex({{133, 3}, {134, 2}}), "grade/wrong.rom", "grade/correct.rom", "--until-halt", "--expect",
-          "RON3=0110"},
-         1, wrong + correct},
+        {{"--state", RecordHex({{133, 3}, {134, 2}}), "grade/wrong.rom", "grade/correct.rom", "--until-halt",
+          "--expect", "RON3=0110"},
+         1,
+         wrong + correct},
         // Several files without expectations all pass.
         {Join({"grade/wrong.rom", "grade/correct.rom"}, Join(Operands, {"--until-halt"})), 0,
          "grade/wrong.rom: pass  11 steps  halted\n" + correct},

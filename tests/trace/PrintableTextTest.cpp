@@ -15,24 +15,26 @@ TEST(PrintableText, KeepsUtf8AndEscapesEverythingElse)
     } cases[] = {
         {"countdown.rom", "countdown.rom"},
         {"", ""},
-        {"\xd0\x9f\xd0\xa3", "\xd0\x9f\xd0\xa3"},                  // ПУ, two-byte letters
-        {"\xe2\x82\xac", "\xe2\x82\xac"},                          // €, three bytes
-        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},                  // an emoji, four bytes
-        {"\xef\xbf\xbf", "\xef\xbf\xbf"},                          // U+FFFF, the last of three bytes
-        {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},                  // U+10FFFF, the last character
-        {"caf\xe9", "caf\\xe9"},                                   // caf and a Latin-1 é
-        {"\x80", "\\x80"},                                         // a continuation byte alone
-        {"\xd0", "\\xd0"},                                         // a lead byte at the end
-        {"\xd0" "A", "\\xd0A"},                                    // a lead byte before ASCII
-        {"\xe2\x82", "\\xe2\\x82"},                                // € cut short
-        {"\xc0\xaf", "\\xc0\\xaf"},                                // / in an overlong form
-        {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},                       // / in an overlong three-byte form
-        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                       // a UTF-16 surrogate half
-        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},              // above U+10FFFF
-        {"\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},              // a lead byte no character uses
-        {"\xff\xfe", "\\xff\\xfe"},                                // bytes UTF-8 never uses
-        {"a\tb\nc\x1b[2J\x7f", "a\\x09b\\x0ac\\x1b[2J\\x7f"},      // tab, newline, Escape, Delete
-        {"c:\\x41.rom", "c:\\x5cx41.rom"},                         // a backslash, written as text
+        {"\xd0\x9f\xd0\xa3", "\xd0\x9f\xd0\xa3"},  // ПУ, two-byte letters
+        {"\xe2\x82\xac", "\xe2\x82\xac"},          // €, three bytes
+        {"\xf0\x9f\x98\x80", "\xf0\x9f\x98\x80"},  // an emoji, four bytes
+        {"\xef\xbf\xbf", "\xef\xbf\xbf"},          // U+FFFF, the last of three bytes
+        {"\xf4\x8f\xbf\xbf", "\xf4\x8f\xbf\xbf"},  // U+10FFFF, the last character
+        {"caf\xe9", "caf\\xe9"},                   // caf and a Latin-1 é
+        {"\x80", "\\x80"},                         // a continuation byte alone
+        {"\xd0", "\\xd0"},                         // a lead byte at the end
+        {"\xd0"
+         "A",
+         "\\xd0A"},                                            // a lead byte before ASCII
+        {"\xe2\x82", "\\xe2\\x82"},                            // € cut short
+        {"\xc0\xaf", "\\xc0\\xaf"},                            // / in an overlong form
+        {"\xe0\x80\xaf", "\\xe0\\x80\\xaf"},                   // / in an overlong three-byte form
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},                   // a UTF-16 surrogate half
+        {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},          // above U+10FFFF
+        {"\xf5\x80\x80\x80", "\\xf5\\x80\\x80\\x80"},          // a lead byte no character uses
+        {"\xff\xfe", "\\xff\\xfe"},                            // bytes UTF-8 never uses
+        {"a\tb\nc\x1b[2J\x7f", "a\\x09b\\x0ac\\x1b[2J\\x7f"},  // tab, newline, Escape, Delete
+        {"c:\\x41.rom", "c:\\x5cx41.rom"},                     // a backslash, written as text
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrintableText(c.Bytes), c.Printed) << c.Printed;

@@ -38,5 +38,5 @@ std::string ReadText(const std::filesystem::path& path);
 std::string Golden(const std::string& name);
 
 // A record whose stack slots 0 to 3 hold 11 to 14 with SP 2, everything else zero.
-inline const std::string StackRecord =
-    std::string(256, '0') + "0b0c0d0e" + std::string(32, '0') + "02" + std::string(12, '0');
+inline const std::string StackRecord
+    = std::string(256, '0') + "0b0c0d0e" + std::string(32, '0') + "02" + std::string(12, '0');

@@ -23,25 +23,41 @@ struct TPlace {
 };
 
 const TPlace NamedControls[] = {
-    {"PCEdit", {549, 35, 36, 21}, "0000"},        {"SPEdit", {600, 35, 34, 21}, "0000"},
-    {"VU1OutEdit", {552, 155, 42, 21}, "0000"},   {"VS1OutEdit", {600, 155, 44, 21}, "0000"},
-    {"C4FlagEdit", {577, 216, 24, 21}, "0"},      {"OVRFlagEdit", {604, 216, 24, 21}, "0"},
-    {"F3FlagEdit", {630, 216, 23, 21}, "0"},      {"ZFlagEdit", {654, 216, 22, 21}, "0"},
-    {"PFlagEdit", {684, 216, 26, 21}, "0"},       {"GFlagEdit", {712, 216, 25, 21}, "0"},
-    {"FlagsEdit", {739, 216, 38, 21}, "0000"},    {"C4StRegEdit", {577, 240, 24, 21}, "0"},
-    {"OVRStRegEdit", {604, 240, 24, 21}, "0"},    {"F3StRegEdit", {630, 240, 23, 21}, "0"},
-    {"ZStRegEdit", {654, 240, 22, 21}, "0"},      {"StRegEdit", {739, 240, 38, 21}, "0000"},
+    {"PCEdit", {549, 35, 36, 21}, "0000"},
+    {"SPEdit", {600, 35, 34, 21}, "0000"},
+    {"VU1OutEdit", {552, 155, 42, 21}, "0000"},
+    {"VS1OutEdit", {600, 155, 44, 21}, "0000"},
+    {"C4FlagEdit", {577, 216, 24, 21}, "0"},
+    {"OVRFlagEdit", {604, 216, 24, 21}, "0"},
+    {"F3FlagEdit", {630, 216, 23, 21}, "0"},
+    {"ZFlagEdit", {654, 216, 22, 21}, "0"},
+    {"PFlagEdit", {684, 216, 26, 21}, "0"},
+    {"GFlagEdit", {712, 216, 25, 21}, "0"},
+    {"FlagsEdit", {739, 216, 38, 21}, "0000"},
+    {"C4StRegEdit", {577, 240, 24, 21}, "0"},
+    {"OVRStRegEdit", {604, 240, 24, 21}, "0"},
+    {"F3StRegEdit", {630, 240, 23, 21}, "0"},
+    {"ZStRegEdit", {654, 240, 22, 21}, "0"},
+    {"StRegEdit", {739, 240, 38, 21}, "0000"},
     {"RQEdit", {2, 468, 38, 21}, "0000"},
-    {"Button5", {549, 291, 127, 25}, "\xC2\xFB\xEF\xEE\xEB\xED\xE8\xF2\xFC \xEA\xEE\xEC\xE0\xED\xE4\xFB"},  // "Выполнить команды"
-    {"Button3", {549, 327, 127, 25}, "\xD1\xE1\xF0\xEE\xF1 \xF0\xE5\xE3\xE8\xF1\xF2\xF0. \xE8 \xF4\xEB\xE0\xE3."},  // "Сброс регистр. и флаг."
-    {"Button2", {549, 366, 121, 26}, "\xC7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC \xEA\xEE\xEC\xE0\xE4\xFB"},  // "Загрузить комады"
-    {"StringGrid1", {2, 504, 205, 156}, ""},      {"StringGrid2", {219, 504, 214, 156}, ""},
-    {"StringGrid3", {447, 502, 217, 156}, ""},    {"StringGrid4", {677, 366, 102, 292}, ""},
+    {"Button5",
+     {549, 291, 127, 25},
+     "\xC2\xFB\xEF\xEE\xEB\xED\xE8\xF2\xFC \xEA\xEE\xEC\xE0\xED\xE4\xFB"},  // "Выполнить команды"
+    {"Button3",
+     {549, 327, 127, 25},
+     "\xD1\xE1\xF0\xEE\xF1 \xF0\xE5\xE3\xE8\xF1\xF2\xF0. \xE8 \xF4\xEB\xE0\xE3."},  // "Сброс регистр. и флаг."
+    {"Button2",
+     {549, 366, 121, 26},
+     "\xC7\xE0\xE3\xF0\xF3\xE7\xE8\xF2\xFC \xEA\xEE\xEC\xE0\xE4\xFB"},  // "Загрузить комады"
+    {"StringGrid1", {2, 504, 205, 156}, ""},
+    {"StringGrid2", {219, 504, 214, 156}, ""},
+    {"StringGrid3", {447, 502, 217, 156}, ""},
+    {"StringGrid4", {677, 366, 102, 292}, ""},
 };
 
 // Program panel: left and width of bytes 0 (D) to 7 (AR); row tops of words 0 to 15.
-const std::pair<int, int> ProgColumns[8] = {{504, 33}, {472, 33}, {440, 33}, {393, 45},
-                                            {342, 48}, {290, 49}, {253, 33}, {221, 33}};
+const std::pair<int, int> ProgColumns[8]
+    = {{504, 33}, {472, 33}, {440, 33}, {393, 45}, {342, 48}, {290, 49}, {253, 33}, {221, 33}};
 const int RowTops[16] = {35, 59, 83, 107, 139, 163, 187, 211, 243, 267, 291, 315, 347, 371, 395, 419};
 const char* const DefaultWord[8] = {"0000", "0000", "0000", "0100", "0111", "0001", "0010", "0000"};
 const int RONLefts[16] = {48, 80, 112, 144, 176, 208, 240, 272, 312, 344, 376, 408, 440, 472, 504, 536};
@@ -52,9 +68,9 @@ struct TLabelPlace {
     int Top;
 };
 const TLabelPlace Labels[] = {
-    {"\xCA\xF3\xE4\xE0", 301, -1},  // "Куда"
+    {"\xCA\xF3\xE4\xE0", 301, -1},          // "Куда"
     {"\xCE\xF2\xEA\xF3\xE4\xE0", 350, -2},  // "Откуда"
-    {"F(\xC0\xCB\xD3)", 397, -1},  // "F(АЛУ)"
+    {"F(\xC0\xCB\xD3)", 397, -1},           // "F(АЛУ)"
     {"AR", 229, 18},
     {"CA", 261, 17},
     {"M1 I (6-8)", 292, 17},
@@ -79,14 +95,27 @@ const TLabelPlace Labels[] = {
     {"StReg", 545, 245},
     {"PQ", 4, 445},
     {"\xD0\xCE\xCD", 53, 445},  // "РОН"
-    {"0", 208, 38},   {"1", 208, 63},   {"2", 208, 87},   {"3", 208, 112},
-    {"4", 208, 142},  {"5", 208, 167},  {"6", 208, 191},  {"7", 208, 216},
-    {"8", 208, 246},  {"9", 208, 271},  {"10", 204, 295}, {"11", 204, 320},
-    {"12", 204, 350}, {"13", 204, 375}, {"14", 204, 399}, {"15", 204, 424},
+    {"0", 208, 38},
+    {"1", 208, 63},
+    {"2", 208, 87},
+    {"3", 208, 112},
+    {"4", 208, 142},
+    {"5", 208, 167},
+    {"6", 208, 191},
+    {"7", 208, 216},
+    {"8", 208, 246},
+    {"9", 208, 271},
+    {"10", 204, 295},
+    {"11", 204, 320},
+    {"12", 204, 350},
+    {"13", 204, 375},
+    {"14", 204, 399},
+    {"15", 204, 424},
 };
 
-const std::string CaptionPrefix =
-    "\xDD\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xEC\xE8\xEA\xF0\xEE\xF2\xF0\xE5\xED\xE0\xE6\xE5\xF0\xE0 Ventrik    ";  // "Эмулятор микротренажера Ventrik    "
+// "Эмулятор микротренажера Ventrik    "
+const std::string CaptionPrefix
+    = "\xDD\xEC\xF3\xEB\xFF\xF2\xEE\xF0 \xEC\xE8\xEA\xF0\xEE\xF2\xF0\xE5\xED\xE0\xE6\xE5\xF0\xE0 Ventrik    ";
 
 using TGridTexts = std::vector<std::vector<std::string>>;
 const TGridTexts GridTexts[4] = {
@@ -102,8 +131,12 @@ const TGridTexts GridTexts[4] = {
         {"111", "/R/(+)/S", "0111", "1111"},
     },
     {
-        {"I0-2", "\xCE\xEF\xE5\xF0.R", "\xCE\xEF\xE5\xF0.S", "\xCC" "0=0", "\xCC" "0=1"},  // "Опер.R", "Опер.S", "М0=0", "М0=1"
-        {"000", "\xD0\xCE\xCD(\xC0)", "  PQ", "0000", "1000"},  // "РОН(А)"
+        {"I0-2", "\xCE\xEF\xE5\xF0.R", "\xCE\xEF\xE5\xF0.S",
+         "\xCC"
+         "0=0",
+         "\xCC"
+         "0=1"},                                                  // "Опер.R", "Опер.S", "М0=0", "М0=1"
+        {"000", "\xD0\xCE\xCD(\xC0)", "  PQ", "0000", "1000"},    // "РОН(А)"
         {"001", "\xD0\xCE\xCD(\xC0)", "POH(B)", "0001", "1001"},  // "РОН(А)"
         {"010", "  0", "  PQ", "0010", "1010"},
         {"011", "  0", "POH(B)", "0011", "1011"},
@@ -221,11 +254,11 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
     EXPECT_EQ(file->objectName(), "N1");
     EXPECT_EQ(Cp1251Bytes(file->title()), "\xD4\xE0\xE9\xEB");  // "Файл"
     const std::pair<const char*, std::string> items[] = {
-        {"mnuNew", "\xCD\xEE\xE2\xFB\xE9"},  // "Новый"
-        {"mnuOpen", "\xCE\xF2\xEA\xF0\xFB\xF2\xFC"},  // "Открыть"
-        {"mnuSave", "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC"},  // "Сохранить"
+        {"mnuNew", "\xCD\xEE\xE2\xFB\xE9"},                                  // "Новый"
+        {"mnuOpen", "\xCE\xF2\xEA\xF0\xFB\xF2\xFC"},                         // "Открыть"
+        {"mnuSave", "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC"},                 // "Сохранить"
         {"mnuSaveAs", "\xD1\xEE\xF5\xF0\xE0\xED\xE8\xF2\xFC \xEA\xE0\xEA"},  // "Сохранить как"
-        {"mnuClose", "\xC2\xFB\xE9\xF2\xE8"},  // "Выйти"
+        {"mnuClose", "\xC2\xFB\xE9\xF2\xE8"},                                // "Выйти"
         {"", ""},
     };
     const QList<QAction*> actions = file->actions();
@@ -244,13 +277,32 @@ TEST_F(Layout, TabOrderRunsThroughThePanelsThenButtonsDecodeLinesAndGrids)
     QStringList expected;
     for (int n = 1; n <= 148; ++n)
         expected << QStringLiteral("Edit%1").arg(n);
-    expected << "SPEdit" << "PCEdit" << "RQEdit" << "FlagsEdit" << "VS1OutEdit" << "VU1OutEdit" << "StRegEdit"
-             << "Button2" << "C4FlagEdit" << "OVRFlagEdit" << "F3FlagEdit" << "ZFlagEdit" << "PFlagEdit"
-             << "GFlagEdit" << "C4StRegEdit" << "OVRStRegEdit" << "F3StRegEdit" << "ZStRegEdit" << "Button3"
+    expected << "SPEdit"
+             << "PCEdit"
+             << "RQEdit"
+             << "FlagsEdit"
+             << "VS1OutEdit"
+             << "VU1OutEdit"
+             << "StRegEdit"
+             << "Button2"
+             << "C4FlagEdit"
+             << "OVRFlagEdit"
+             << "F3FlagEdit"
+             << "ZFlagEdit"
+             << "PFlagEdit"
+             << "GFlagEdit"
+             << "C4StRegEdit"
+             << "OVRStRegEdit"
+             << "F3StRegEdit"
+             << "ZStRegEdit"
+             << "Button3"
              << "Button5";
     for (int n = 149; n <= 164; ++n)
         expected << QStringLiteral("Edit%1").arg(n);
-    expected << "StringGrid1" << "StringGrid2" << "StringGrid3" << "StringGrid4";
+    expected << "StringGrid1"
+             << "StringGrid2"
+             << "StringGrid3"
+             << "StringGrid4";
 
     QStringList chain;
     QWidget* widget = Edit(1);

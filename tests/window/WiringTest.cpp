@@ -63,7 +63,8 @@ TEST_F(Wiring, TypedTextReachesTheFormAndABadFieldShowsTheErrorBox)
     EXPECT_EQ(Window->Form.FileState, TForm1::PanelsLoaded);
     EXPECT_FALSE(Edit(FirstDecodeEdit)->text().isEmpty());
 
-    Type(Cell(5, 4), QString::fromStdU16String(DecodeCp1251("11\xCE" "1")));  // "11О1", Cyrillic O
+    Type(Cell(5, 4), QString::fromStdU16String(DecodeCp1251("11\xCE"
+                                                            "1")));  // "11О1", Cyrillic O
     Click("Button2");
     ASSERT_EQ(Script.Errors.size(), 1u);
     EXPECT_EQ(EncodeCp1251(Script.Errors[0]), "'\xCE' is not a valid integer value.");
@@ -114,7 +115,8 @@ TEST_F(Wiring, CaptionShowsTheNameAsItIs)
         Trigger("mnuSaveAs");
 
         ASSERT_NE(Window->windowHandle(), nullptr);
-        EXPECT_EQ(Window->windowHandle()->title(), QString::fromStdU16String(Window->Form.CaptionPrefix) + QString::fromLatin1(name));
+        EXPECT_EQ(Window->windowHandle()->title(),
+                  QString::fromStdU16String(Window->Form.CaptionPrefix) + QString::fromLatin1(name));
     }
     EXPECT_TRUE(Script.Errors.empty());
 }
