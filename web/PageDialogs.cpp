@@ -9,27 +9,36 @@
 namespace {
 
 // The answer's index in Answers.
-EM_ASYNC_JS(int, PageConfirm, (const char16_t* text, int length),
-            { return await Module.page.confirm(UTF16ToString(text, 2 * length)); });
+// The bodies of EM_JS are JavaScript, which the C++ formatter would mangle.
+// clang-format off
+EM_ASYNC_JS(int, PageConfirm, (const char16_t* text, int length), {
+    return await Module.page.confirm(UTF16ToString(text, 2 * length));
+});
+// clang-format on
 
 // The chosen name in the module's heap, or null when the user cancelled.
+// clang-format off
 EM_ASYNC_JS(char16_t*, PageExecute,
             (int open, const char16_t* filter, int filterLength, const char16_t* defaultExt, int defaultExtLength,
              const char16_t* fileName, int fileNameLength),
             {
-                const chosen = await Module.page.execute(
-                    open ? 'open' : 'save', UTF16ToString(filter, 2 * filterLength),
-                    UTF16ToString(defaultExt, 2 * defaultExtLength), UTF16ToString(fileName, 2 * fileNameLength));
-                if (chosen == = null)
+                const chosen = await Module.page.execute(open ? 'open' : 'save', UTF16ToString(filter, 2 * filterLength),
+                                                         UTF16ToString(defaultExt, 2 * defaultExtLength),
+                                                         UTF16ToString(fileName, 2 * fileNameLength));
+                if (chosen === null)
                     return 0;
                 const size = 2 * (chosen.length + 1);
                 const copy = _malloc(size);
                 stringToUTF16(chosen, copy, size);
                 return copy;
             });
+// clang-format on
 
-EM_ASYNC_JS(void, PageShowError, (const char16_t* text, int length),
-            { await Module.page.showError(UTF16ToString(text, 2 * length)); });
+// clang-format off
+EM_ASYNC_JS(void, PageShowError, (const char16_t* text, int length), {
+    await Module.page.showError(UTF16ToString(text, 2 * length));
+});
+// clang-format on
 
 constexpr std::array Answers = {TAnswer::Yes, TAnswer::No, TAnswer::Cancel};
 

@@ -12,8 +12,12 @@ constexpr const char* FilesFolder = "/files";
 constexpr mode_t FolderMode = 0777;
 
 // 0 once the page has the file, or the I/O error code of a write the browser refused.
-EM_ASYNC_JS(int, PageDeliver, (const char16_t* name, int length),
-            { return await Module.page.deliver(UTF16ToString(name, 2 * length)); });
+// The bodies of EM_JS are JavaScript, which the C++ formatter would mangle.
+// clang-format off
+EM_ASYNC_JS(int, PageDeliver, (const char16_t* name, int length), {
+    return await Module.page.deliver(UTF16ToString(name, 2 * length));
+});
+// clang-format on
 
 void Deliver(const std::u16string& name)
 {

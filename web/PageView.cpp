@@ -9,6 +9,8 @@
 
 namespace {
 
+// The bodies of EM_JS are JavaScript, which the C++ formatter would mangle.
+// clang-format off
 EM_JS(char16_t*, PageFieldText, (const char* name, int nameLength), {
     const text = Module.page.fieldText(UTF8ToString(name, nameLength));
     const size = 2 * (text.length + 1);
@@ -16,16 +18,26 @@ EM_JS(char16_t*, PageFieldText, (const char* name, int nameLength), {
     stringToUTF16(text, copy, size);
     return copy;
 });
+// clang-format on
 
-EM_JS(void, PageSetFieldText, (const char* name, int nameLength, const char16_t* text, int length),
-      { Module.page.setFieldText(UTF8ToString(name, nameLength), UTF16ToString(text, 2 * length)); });
+// clang-format off
+EM_JS(void, PageSetFieldText, (const char* name, int nameLength, const char16_t* text, int length), {
+    Module.page.setFieldText(UTF8ToString(name, nameLength), UTF16ToString(text, 2 * length));
+});
+// clang-format on
 
 // A colour below 0 gives the field back its own background.
-EM_JS(void, PageSetFieldColour, (const char* name, int nameLength, int colour),
-      { Module.page.setFieldColour(UTF8ToString(name, nameLength), colour); });
+// clang-format off
+EM_JS(void, PageSetFieldColour, (const char* name, int nameLength, int colour), {
+    Module.page.setFieldColour(UTF8ToString(name, nameLength), colour);
+});
+// clang-format on
 
-EM_JS(void, PageSetCaption, (const char16_t* text, int length),
-      { Module.page.setCaption(UTF16ToString(text, 2 * length)); });
+// clang-format off
+EM_JS(void, PageSetCaption, (const char16_t* text, int length), {
+    Module.page.setCaption(UTF16ToString(text, 2 * length));
+});
+// clang-format on
 
 constexpr int FieldColour = -1;
 

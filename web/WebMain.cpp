@@ -26,7 +26,10 @@ TPage& Page()
     return page;
 }
 
+// The bodies of EM_JS are JavaScript, which the C++ formatter would mangle.
+// clang-format off
 EM_JS(void, PageEnd, (), { Module.page.end(); });
+// clang-format on
 
 }  // namespace
 
