@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Registers.h"
+#include "MachineRegisters.h"
 #include "Unit11.h"
 
 // A command line the runner cannot act on; the message says why.
@@ -27,7 +27,7 @@ enum class TTraceOutput { Text, Csv, Dump };
 
 // A register named on the command line and a value that fits it.
 struct TRegisterValue {
-    const TRegister* Register;
+    const TMachineRegister* Register;
     Byte Value;
 };
 
