@@ -9,18 +9,12 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "MachineRegisters.h"
+#include "TraceArgument.h"
 #include "Unit11.h"
-
-// A command line the runner cannot act on; the message says why.
-class ETraceArgument : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class TTraceAction { Run, Help, Version };
 enum class TTraceOutput { Text, Csv, Dump };
