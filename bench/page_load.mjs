@@ -11,6 +11,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
+import { PageFiles } from '../web/bundle.mjs';
 import { serve } from '../web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -18,9 +19,7 @@ const builtPage = process.env.VENTRIK_WEB_FOLDER ?? resolve(here, '../build-web/
 const puppeteer = createRequire(resolve(here, '../tests/web/package.json'))('puppeteer-core');
 const runs = Number(process.argv[2] ?? 7);
 
-const ServedFiles = ['index.html', 'ventrik.css', 'ventrik.js', 'ventrik.wasm', 'bench.js', 'bridge.js', 'dialogs.js',
-                     'files.js', 'app.js', 'fonts/DejaVuSansCondensed.woff2', 'ventrik.svg', 'ventrik.webmanifest',
-                     'service-worker.js'];
+const ServedFiles = [...PageFiles, 'service-worker.js'];
 
 const Launch = {
     chromium: () => puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,

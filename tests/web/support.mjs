@@ -77,6 +77,9 @@ const ChromiumFlags = [
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
+    // Headless Chromium cannot answer the File System Access dialogs: the page takes its file
+    // input and downloads, and the tests of those dialogs give it stand-ins.
+    '--disable-blink-features=FileSystemAccessLocal',
 ];
 
 const FirefoxPrefs = {
