@@ -5,15 +5,15 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { answerSaveDialog, captionOf, CaptionPrefix, chooseFile, downloadOf, downloadsStarted, eachBrowser, fileMenu,
-         pressButton, shown } from './support.mjs';
+import { answerSaveDialog, captionOf, CaptionPrefix, chooseFile, click, downloadOf, downloadsStarted, eachBrowser,
+         fileMenu, hidden, messageOf, pressButton, shown, valueOf } from './support.mjs';
 
 // The stand-ins. window.saveAnswers: the names the save dialog answers (null: Cancel);
 // window.openAnswers: { name, byte, permission } the open dialog answers, its file 128 bytes of
 // `byte`, `permission` its write permission until asked ('prompt': window.grantWrite answers).
 // Without window.openAnswers set before the page starts (see `openPicker`) the page has no open
 // dialog and opens through its file input. window.writes: [handle, bytes] of each write;
-// window.permissionQuestions counts the questions.
+// window.permissionQuestions counts the questions. A file named "locked.rom" refuses every write.
 function standIns(openPicker) {
     window.saveAnswers = [];
     window.openAnswers = [];
@@ -33,6 +33,8 @@ function standIns(openPicker) {
             return permission;
         },
         async createWritable() {
+            if (name === 'locked.rom')
+                throw new DOMException('The request is not allowed.', 'NotAllowedError');
             const parts = [];
             return {
                 write: async data => parts.push(...new Uint8Array(data)),
@@ -114,5 +116,19 @@ eachBrowser(bench => {
         assert.equal(again.name, 'lab.rom');
         assert.deepEqual(await writes(page), []);
         assert.equal(await captionOf(page), CaptionPrefix + 'lab.rom');
+    });
+
+    test('a write the browser refuses ends Save as in the error box, changes nothing, and the next click works', async t => {
+        const page = await bench.open(t, '', undefined, `(${standIns})(false)`);
+        await page.evaluate(() => window.saveAnswers.push('locked.rom'));
+        await fileMenu(page, 'mnuSaveAs');
+        await shown(page, 'ErrorDialog');
+        assert.equal(await messageOf(page, 'ErrorDialog'), 'File access denied.');
+        await pressButton(page, 'ErrorDialog', 'OK');
+        await hidden(page, 'ErrorDialog');
+        assert.equal(await captionOf(page), CaptionPrefix + ' '.repeat(5));
+        await click(page, 'Button5');
+        assert.equal(await valueOf(page, 'PCEdit'), '0001');
+        assert.deepEqual(await writes(page), []);
     });
 }, ['chromium']);
