@@ -263,6 +263,43 @@ TEST(Save, HardLinkStaysShared)
     }
 }
 
+// An in-place write that fails leaves the copy of the old bytes beside the file, for the user
+// to take back; a copy that cannot be made stops the save before the file is touched.
+TEST(Save, FailedInPlaceWriteKeepsTheCopyOfTheOldBytes)
+{
+    constexpr rlim_t SizeLimit = 100;  // above the old file, below the record
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        for (const std::size_t oldSize : {50u, 500u}) {
+            SCOPED_TRACE(oldSize);
+            TTestFolder folder;
+            const TBytes old = Sequence(oldSize);
+            const std::string name = folder.MakeFile("prog.rom", old);
+            ASSERT_EQ(::link(name.c_str(), folder.Path("other.rom").c_str()), 0);
+            const auto before = folder.Snapshot();
+
+            folder.LimitFileSize(SizeLimit);
+            try {
+                writer.Write(name);
+                ADD_FAILURE() << "no error raised";
+            } catch (const EInOutError& e) {
+                EXPECT_EQ(e.ErrorCode, DiskFullCode);
+            }
+            folder.RestoreLimits();
+
+            if (oldSize > SizeLimit) {
+                EXPECT_EQ(folder.Snapshot(), before);
+                continue;
+            }
+            std::set<std::string> entries = EntriesOf(folder.Path(""));
+            EXPECT_EQ(entries.erase("prog.rom") + entries.erase("other.rom"), 2u);
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_TRUE(entries.begin()->ends_with(".old")) << *entries.begin();
+            EXPECT_EQ(ReadBytes(folder.Path(*entries.begin())), old);
+        }
+    }
+}
+
 // Exit statuses of the child beside the error codes it passes on.
 constexpr int CannotDropRoot = 254;
 constexpr int OtherFailure = 255;
@@ -369,6 +406,41 @@ TEST_P(SaveAsUser, WritesInPlaceOnlyWhereTheFolderRefusesNewFiles)
 
 INSTANTIATE_TEST_SUITE_P(Save, SaveAsUser, testing::ValuesIn(LockedCases),
                          [](const testing::TestParamInfo<TLockedCase>& info) { return info.param.Title; });
+
+// An attribute the user may read but not set (root set it in the security namespace) would be
+// lost by a new file: the file is written in place and keeps it.
+TEST(Save, AttributeTheUserMayNotSetIsKeptInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set an attribute that another user may not";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
+        GTEST_SKIP() << "the system has no user nobody";
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        fs::permissions(folder.Path(""), fs::perms(0711));
+        const std::string own = folder.Path("own");
+        fs::create_directory(own);
+        ASSERT_EQ(::chown(own.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        const std::string name = folder.MakeFile("own/prog.rom", Sequence(500), 0644);
+        ASSERT_EQ(::chown(name.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        if (::setxattr(name.c_str(), "security.ventrik", "kept", 4, 0) != 0)
+            GTEST_SKIP() << "cannot set a security attribute in " << own << ": " << std::strerror(errno);
+        const auto attributes = AttributesOf(name);
+        const ino_t inode = StatOf(name).st_ino;
+
+        const int status = WriteAsUser(writer, name, NoLimit, folder);
+
+        if (status == CannotDropRoot)
+            GTEST_SKIP() << "cannot run a child process as the user nobody";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        EXPECT_EQ(StatOf(name).st_ino, inode);
+        EXPECT_EQ(AttributesOf(name), attributes);
+        EXPECT_EQ(EntriesOf(own), std::set<std::string>{"prog.rom"});
+    }
+}
 
 // In a sticky folder (mode 1777) a user may write another's file but not rename over it: the
 // file is written in place and stays its owner's.
