@@ -46,7 +46,8 @@ constexpr TControl EditAt(std::string_view name, int left, int top, int width)
     return {TControlKind::Edit, name, left, top, width, EditHeight, {}, false};
 }
 
-// Column headings, panel captions and register captions.
+// Column headings, panel captions and register captions. RQ is labelled "PQ" in Latin letters,
+// as on the trainer.
 constexpr TControl Captions[] = {
     Label(u"Куда", 301, -1),       Label(u"Откуда", 350, -2),
     Label(u"F(АЛУ)", 397, -1),  // Latin F, Cyrillic АЛУ
@@ -98,6 +99,7 @@ constexpr TControl NamedEdits[] = {
     EditAt("StRegEdit", 739, 240, 38),    EditAt("RQEdit", 2, RegisterRowTop, 38),
 };
 
+// "Загрузить комады" lacks a letter, as on the trainer; kept.
 constexpr TControl Buttons[] = {
     {TControlKind::Button, "Button5", 549, 291, 127, 25, u"Выполнить команды"},
     {TControlKind::Button, "Button3", 549, 327, 127, 25, u"Сброс регистр. и флаг."},
