@@ -89,9 +89,9 @@ void CopyBytes(int from, TFileDescriptor& to, const std::string& name)
 // Overwrites the existing file `name` with record and cuts it to the record's length, as
 // careful editors do where a new file will not do: the file keeps its inode, and with it its
 // hard links, owner and everything else. A copy of its old bytes is first made and flushed
-// beside it (an old-bytes side file, SideFiles.h) and removed once the new bytes are on disk;
-// where the folder refuses new files, or the user may not read the file, no copy can be made
-// and the file is written without one.
+// beside it (an old-bytes side file, SideFiles.h), its name too, and removed once the new
+// bytes are on disk; where the folder refuses new files, or the user may not read the file, no
+// copy can be made and the file is written without one.
 void WriteInPlace(const std::string& name, std::span<const std::byte> record)
 {
     TFileDescriptor file(OpenNoWait(name, O_RDWR | O_NOFOLLOW));
@@ -111,6 +111,7 @@ void WriteInPlace(const std::string& name, std::span<const std::byte> record)
         if (copy.Get() >= 0) {
             copyName.Set(path);
             CopyBytes(file.Get(), copy, name);
+            FlushFolder(path);
         }
     }
     // From here on the copy is all that holds the old bytes until the new ones are on disk.
@@ -124,8 +125,8 @@ void WriteInPlace(const std::string& name, std::span<const std::byte> record)
         ::unlink(copyPath.c_str());
 }
 
-// Saves through a new file renamed over the target. False, with nothing written, where the
-// target is to be written in place instead.
+// Saves through a new file renamed over the target. False, with the target untouched and the
+// new file gone, where the target is to be written in place instead.
 bool ReplaceThroughNewFile(const std::string& target, const struct stat* existing, std::span<const std::byte> record)
 {
     // Another hard link would keep the old bytes, split from the saved file.
