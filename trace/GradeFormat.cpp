@@ -11,13 +11,21 @@ constexpr const char* CsvResults[] = {"pass", "fail", "error"};  // by TGradeRes
 const char* HaltedText(bool halted) { return halted ? "halted" : "not halted"; }
 const char* HaltedCsv(bool halted) { return halted ? "yes" : "no"; }
 
-// A CSV field, in quotation marks (doubled inside) when it holds a comma or one of them.
+// Characters that start a formula when a spreadsheet reads a cell.
+constexpr std::string_view FormulaStarts = "=+-@";
+
+// A CSV field. One that would start a formula starts with an apostrophe, as spreadsheets write
+// such a text themselves; one that holds a comma or a quotation mark goes in quotation marks,
+// with each of these doubled.
 std::string CsvField(std::string_view text)
 {
-    if (text.find_first_of(",\"") == std::string_view::npos)
-        return std::string(text);
+    const std::string cell = (!text.empty() && FormulaStarts.find(text.front()) != std::string_view::npos)
+                                 ? '\'' + std::string(text)
+                                 : std::string(text);
+    if (cell.find_first_of(",\"") == std::string::npos)
+        return cell;
     std::string field = "\"";
-    for (const char c : text) {
+    for (const char c : cell) {
         if (c == '"')
             field += '"';
         field += c;

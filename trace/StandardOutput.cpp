@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include <poll.h>
 #include <unistd.h>
 
 #include "InOutError.h"
@@ -14,7 +15,7 @@ void TStandardOutput::Check() const
         throw EOutputError(InOutErrorFromErrno(WriteError, "").what());
 }
 
-void TStandardOutput::Finish()
+void TStandardOutput::Flush()
 {
     Out.flush();
     Check();
@@ -27,11 +28,23 @@ bool TStandardOutput::Drain()
         const ssize_t written = ::write(STDOUT_FILENO, next, static_cast<std::size_t>(pptr() - next));
         if (written >= 0)
             next += written;
+        else if (errno == EAGAIN || errno == EWOULDBLOCK)
+            WaitWritable();
         else if (errno != EINTR)
             WriteError = errno;
     }
     setp(Buffer.data(), Buffer.data() + Buffer.size());
     return !WriteError;
+}
+
+void TStandardOutput::WaitWritable()
+{
+    pollfd output{STDOUT_FILENO, POLLOUT, 0};
+    while (::poll(&output, 1, -1) < 0)
+        if (errno != EINTR) {
+            WriteError = errno;
+            return;
+        }
 }
 
 TStandardOutput::int_type TStandardOutput::overflow(int_type c)

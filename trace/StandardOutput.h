@@ -1,6 +1,8 @@
 #pragma once
 // The runner's standard output, written with write(2) so that a failed write keeps its error
-// number: a full disk or a closed pipe ends the run instead of losing lines unnoticed.
+// number: a full disk or a closed pipe ends the run instead of losing lines unnoticed. What is
+// written is held until Flush, or until the buffer fills; an output that would block (a
+// non-blocking pipe that is full) is waited for.
 
 #include <array>
 #include <ostream>
@@ -25,7 +27,7 @@ public:
     void Check() const;
 
     // Writes what is buffered, then checks.
-    void Finish();
+    void Flush();
 
 private:
     static constexpr std::size_t BufferSize = 1 << 16;
@@ -35,6 +37,7 @@ private:
     int WriteError = 0;
 
     bool Drain();
+    void WaitWritable();
     int_type overflow(int_type c) override;
     int sync() override;
 };

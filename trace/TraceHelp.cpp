@@ -12,7 +12,7 @@ constexpr const char* HelpOptions = R"(       ventrik-trace --help | --version
 Runs microprograms on the machine engine without the window.
 
 Each FILE.rom is loaded as the window's Open loads it: the machine is cleared, then the file's
-first 128 bytes become program memory (a read-only file is refused, as in the window).
+first 128 bytes become program memory (it is opened for reading alone).
 
   --state HEX        start from a whole 155-byte machine record, 310 hex digits, instead of a
                      cleared machine; a file given as well supplies its program memory
@@ -37,7 +37,14 @@ With --expect, or with more than one file, each file runs on its own from the sa
 is graded: one line per file with pass, or FAIL and each failed expectation as
 NAME=got (expected want), then the steps run and whether the machine halted; an unreadable
 file gets its I/O message instead. With --csv: file, result (pass, fail, error), steps,
-halted, error, and one column per expected register with the value it held.
+halted, error, and one column per expected register with the value it held. Each line is
+written as soon as its file is graded, so a run that is stopped keeps the lines it finished.
+
+File names are written as valid UTF-8; any other byte, a control character below 0x20, 0x7F
+and the backslash as \xNN; a C1 control, a line or paragraph separator and a format character
+(a bidirectional override or isolate, a zero-width character) as \u{N}, N its hex code. A CSV
+cell that would start with =, +, - or @ starts with an apostrophe, so that a spreadsheet does
+not read it as a formula.
 
 Exit status: 0 every file passed, 1 a file failed an expectation, 2 a file could not be read,
 the output could not be written, or the arguments are wrong (one line on stderr).

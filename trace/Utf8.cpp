@@ -55,14 +55,56 @@ std::size_t Utf8CharLength(std::string_view bytes)
     return 0;
 }
 
+// The character of a valid UTF-8 sequence of that length.
+char32_t CodeOf(std::string_view bytes, std::size_t length)
+{
+    static constexpr unsigned char LeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};  // by length
+    char32_t c = static_cast<unsigned char>(bytes[0]) & LeadBits[length];
+    for (std::size_t i = 1; i < length; ++i)
+        c = c << 6 | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+    return c;
+}
+
+// Characters shown as their code: the C1 controls, which terminals read as commands, the line
+// and paragraph separators, and every format character (Unicode category Cf), which reorder
+// text (bidirectional marks, embeddings, overrides and isolates) or hide it (zero-width
+// characters, invisible operators, tags).
+constexpr struct {
+    char32_t First, Last;
+} Hidden[] = {
+    {0x80, 0x9F},       {0xAD, 0xAD},       {0x600, 0x605},     {0x61C, 0x61C},     {0x6DD, 0x6DD},
+    {0x70F, 0x70F},     {0x890, 0x891},     {0x8E2, 0x8E2},     {0x180E, 0x180E},   {0x200B, 0x200F},
+    {0x2028, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
+    {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A},
+    {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
+bool IsHidden(char32_t c)
+{
+    for (const auto& range : Hidden)
+        if (c >= range.First && c <= range.Last)
+            return true;
+    return false;
+}
+
 constexpr unsigned char FirstPrintable = 0x20;
 constexpr unsigned char Delete = 0x7F;
+constexpr char Digits[] = "0123456789abcdef";
+
+void AppendCode(std::string& out, char32_t c)
+{
+    std::string digits;
+    do {
+        digits.insert(digits.begin(), Digits[c & 15]);
+        c >>= 4;
+    } while (c != 0);
+    out += "\\u{" + digits + '}';
+}
 
 }  // namespace
 
 std::string PrintableText(std::string_view bytes)
 {
-    static constexpr char Digits[] = "0123456789abcdef";
     std::string out;
     while (!bytes.empty()) {
         const auto first = static_cast<unsigned char>(bytes[0]);
@@ -73,7 +115,10 @@ std::string PrintableText(std::string_view bytes)
             out.push_back(Digits[first & 15]);
             bytes.remove_prefix(1);
         } else {
-            out.append(bytes.substr(0, length));
+            if (IsHidden(CodeOf(bytes, length)))
+                AppendCode(out, CodeOf(bytes, length));
+            else
+                out.append(bytes.substr(0, length));
             bytes.remove_prefix(length);
         }
     }

@@ -8,7 +8,10 @@
 // Decodes bytes with the engine's codec, then encodes the text as UTF-8.
 std::string Utf8FromCp1251(std::string_view bytes);
 
-// The bytes of an argument as they may be written to a terminal: valid UTF-8 stays as it is;
-// a byte that is not part of a valid UTF-8 character, a control character (below 0x20, and
-// 0x7F) and the backslash itself are written as \xNN (two lowercase hex digits).
+// The bytes of an argument as they may be written to a terminal or a CSV file: valid UTF-8
+// stays as it is; a byte that is not part of a valid UTF-8 character, a control character
+// below 0x20, 0x7F and the backslash itself are written as \xNN (two lowercase hex digits);
+// a character that a terminal or a spreadsheet would act on or hide instead of showing it (a
+// C1 control, a line or paragraph separator, a format character such as a bidirectional
+// override or isolate or a zero-width character) as \u{N}, its code in lowercase hex.
 std::string PrintableText(std::string_view bytes);

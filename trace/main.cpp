@@ -54,7 +54,7 @@ int Grade(const TTraceOptions& options, TStandardOutput& output)
             WriteGradeCsv(out, options, grade);
         else
             WriteGradeText(out, options, grade);
-        output.Check();
+        output.Flush();  // each file's line as soon as it is known, kept if the run is stopped
         worst = std::max(worst, grade.Result);
     }
     return static_cast<int>(worst);
@@ -79,7 +79,7 @@ int main(int argc, char** argv)
             romName = options.RomNames.empty() ? std::string() : options.RomNames.front();
             Trace(options, romName, output);
         }
-        output.Finish();
+        output.Flush();
         return status;
     } catch (const ETraceArgument& error) {
         std::cerr << "ventrik-trace: " << error.what() << " (" << TraceUsage << ")\n";

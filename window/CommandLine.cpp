@@ -2,15 +2,21 @@
 
 #include "CommandLine.h"
 
+#include <QFile>
+
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 const QString Usage = QStringLiteral("usage: ventrik [FILE.rom]");
+constexpr std::string_view OptionsEnd = "--";
 
 // An argument as it goes into the one-line message: control characters as \xNN.
-QString Printable(const QString& argument)
+QString Printable(const std::string& argument)
 {
     QString text;
-    for (const QChar c : argument) {
+    for (const QChar c : QFile::decodeName(QByteArray::fromStdString(argument))) {
         if (c.category() == QChar::Other_Control)
             text += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
         else
@@ -26,21 +32,37 @@ TStartArguments UsageError(const QString& reason)
 
 }  // namespace
 
-TStartArguments ParseStartArguments(const QStringList& arguments)
+TCommandLine::TCommandLine(int argc, char** argv)
+{
+    char** const end = std::find(argv, argv + argc, OptionsEnd);
+    Qt.assign(argv, end);
+    Qt.push_back(nullptr);
+    QtArgc = static_cast<int>(end - argv);
+    AfterEnd.assign(end, argv + argc);
+}
+
+std::vector<std::string> TCommandLine::Arguments() const
+{
+    std::vector<std::string> arguments(Qt.begin(), Qt.begin() + QtArgc);
+    arguments.insert(arguments.end(), AfterEnd.begin(), AfterEnd.end());
+    return arguments;
+}
+
+TStartArguments ParseStartArguments(const std::vector<std::string>& arguments)
 {
     TStartArguments start;
     bool optionsEnd = false;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (!optionsEnd && argument == QLatin1String("--")) {
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!optionsEnd && argument == OptionsEnd) {
             optionsEnd = true;
             continue;
         }
-        if (!optionsEnd && argument.startsWith(u'-'))
+        if (!optionsEnd && argument.starts_with('-'))
             return UsageError(QStringLiteral("unknown option ") + Printable(argument));
-        if (argument.isEmpty())
+        if (argument.empty())
             return UsageError(QStringLiteral("empty file name"));
-        if (!start.FileName.isEmpty())
+        if (!start.FileName.empty())
             return UsageError(QStringLiteral("more than one file given"));
         start.FileName = argument;
     }

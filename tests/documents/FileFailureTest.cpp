@@ -72,7 +72,7 @@ const TFailureCase FailureCases[] = {
     {"MissingFolder", Both, MissingFolder, NoLimit, 3, "Invalid filename"},
     {"FileAsFolder", Both, FileAsFolder, NoLimit, 3, "Invalid filename"},
     {"NoDescriptors", Both, ExistingFile, NoDescriptors, 4, "Too many open files"},
-    {"ReadOnlyFile", Both, ReadOnlyFile, NoLimit, 5, "File access denied"},
+    {"ReadOnlyFile", Writing, ReadOnlyFile, NoLimit, 5, "File access denied"},
     {"FolderAsName", Both, FolderAsName, NoLimit, 5, "File access denied"},
     {"EmptyFile", Reading, EmptyFile, NoLimit, 100, "Read beyond end of file"},
     {"ShortFile", Reading, ShortFile, NoLimit, 100, "Read beyond end of file"},

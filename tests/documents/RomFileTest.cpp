@@ -86,6 +86,18 @@ TEST_F(RomFile, LongerFileGivesItsFirst128Bytes)
     EXPECT_EQ(ProgramBytes(state), TBytes(content.begin(), content.begin() + RomSize));
 }
 
+// Reading asks for nothing but reading: a file without write permission loads.
+TEST_F(RomFile, FileWithoutWritePermissionIsRead)
+{
+    const TBytes content = Sequence(RomSize);
+    for (unsigned mode : {0444u, 0400u}) {
+        SCOPED_TRACE(mode);
+        TMachineState state = DirtyState();
+        LoadProgramFile(state, Folder.MakeFile("read-only-" + std::to_string(mode) + ".rom", content, mode));
+        EXPECT_EQ(ProgramBytes(state), content);
+    }
+}
+
 TEST_F(RomFile, EmptyNameOnlyClearsTheMachine)
 {
     TMachineState state = DirtyState();

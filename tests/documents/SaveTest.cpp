@@ -1,6 +1,7 @@
 // How both writers replace a file: through symbolic links to their final target, keeping the
-// replaced file's owner, group and permission bits, and in place where the folder refuses new
-// files but the file itself may be written.
+// replaced file's owner, group, permission bits, ACL and extended attributes, and in place
+// where a new file would split the file from its hard links, or the folder refuses a new file
+// or the rename, but the file itself may be written.
 
 #include <gtest/gtest.h>
 
@@ -8,10 +9,15 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -163,6 +169,137 @@ TEST(Save, KeepsTheReplacedFilesOwnerGroupAndPermissionBits)
     }
 }
 
+// Every extended attribute of a file, the ACL among them, by name.
+std::map<std::string, std::string> AttributesOf(const std::string& path)
+{
+    std::map<std::string, std::string> attributes;
+    const ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+    if (size <= 0)
+        return attributes;
+    std::string names(static_cast<std::size_t>(size), '\0');
+    names.resize(static_cast<std::size_t>(::listxattr(path.c_str(), names.data(), names.size())));
+    for (std::size_t start = 0; start < names.size(); start = names.find('\0', start) + 1) {
+        const char* name = names.c_str() + start;
+        std::string value(::getxattr(path.c_str(), name, nullptr, 0), '\0');
+        value.resize(static_cast<std::size_t>(::getxattr(path.c_str(), name, value.data(), value.size())));
+        attributes[name] = value;
+    }
+    return attributes;
+}
+
+// Runs setfacl with its options on path; false where it cannot set the entries.
+bool SetAcl(const std::string& options, const std::string& path)
+{
+    return std::system(("setfacl " + options + " '" + path + "' 2>/dev/null").c_str()) == 0;
+}
+
+// A file of mode Mode with the ACL entries FileAcl (setfacl -m), in a folder with the default
+// entries FolderDefault (setfacl -d -m), each file also holding an attribute of its user's own.
+struct TAclCase {
+    const char* Title;
+    mode_t Mode;
+    const char* FileAcl;        // nullptr: none
+    const char* FolderDefault;  // nullptr: none
+};
+
+const TAclCase AclCases[] = {
+    // Mode 600 with a user entry shows group bits rw-, the mask, which must not become the
+    // owning group's own entry.
+    {"NamedUserEntry", 0600, "u:nobody:rw", nullptr},
+    {"GroupEntryUnderANarrowMask", 0640, "g:65534:rwx,m::r", nullptr},
+    // A new file would take the folder's default entries on, which the replaced file lacks.
+    {"FolderDefaultNotTakenOn", 0640, nullptr, "u:nobody:rwx"},
+};
+
+void PrintTo(const TAclCase& c, std::ostream* os) { *os << c.Title; }
+
+class SaveKeepingAcl : public testing::TestWithParam<TAclCase> {};
+
+TEST_P(SaveKeepingAcl, KeepsEveryEntryAttributeAndGroupRight)
+{
+    const TAclCase& c = GetParam();
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        const std::string name = folder.MakeFile("prog.rom", Sequence(500), c.Mode);
+        if ((c.FileAcl && !SetAcl("-m " + std::string(c.FileAcl), name))
+            || (c.FolderDefault && !SetAcl("-d -m " + std::string(c.FolderDefault), folder.Path(""))))
+            GTEST_SKIP() << "setfacl cannot set an ACL entry in " << folder.Path("");
+        if (::setxattr(name.c_str(), "user.note", "kept", 4, 0) != 0)
+            GTEST_SKIP() << "no extended attributes of the user in " << folder.Path("") << ": " << std::strerror(errno);
+        const auto attributes = AttributesOf(name);
+        const mode_t mode = StatOf(name).st_mode;
+
+        writer.Write(name);
+
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        EXPECT_EQ(AttributesOf(name), attributes);
+        EXPECT_EQ(StatOf(name).st_mode, mode);
+        EXPECT_EQ(EntriesOf(folder.Path("")), std::set<std::string>{"prog.rom"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveKeepingAcl, testing::ValuesIn(AclCases),
+                         [](const testing::TestParamInfo<TAclCase>& info) { return info.param.Title; });
+
+// A second name of the file sees the saved bytes: the file is written in place, and the copy
+// of its old bytes is gone once the new ones are on disk.
+TEST(Save, HardLinkStaysShared)
+{
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        const std::string name = folder.MakeFile("prog.rom", Sequence(500), 0640);
+        const std::string other = folder.Path("other.rom");
+        ASSERT_EQ(::link(name.c_str(), other.c_str()), 0);
+        const ino_t inode = StatOf(name).st_ino;
+
+        writer.Write(name);
+
+        EXPECT_EQ(ReadBytes(other), Written(writer));
+        EXPECT_EQ(StatOf(name).st_ino, inode);
+        EXPECT_EQ(StatOf(name).st_nlink, 2u);
+        EXPECT_EQ(EntriesOf(folder.Path("")), (std::set<std::string>{"other.rom", "prog.rom"}));
+    }
+}
+
+// An in-place write that fails leaves the copy of the old bytes beside the file, for the user
+// to take back; a copy that cannot be made stops the save before the file is touched.
+TEST(Save, FailedInPlaceWriteKeepsTheCopyOfTheOldBytes)
+{
+    constexpr rlim_t SizeLimit = 100;  // above the old file, below the record
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        for (const std::size_t oldSize : {50u, 500u}) {
+            SCOPED_TRACE(oldSize);
+            TTestFolder folder;
+            const TBytes old = Sequence(oldSize);
+            const std::string name = folder.MakeFile("prog.rom", old);
+            ASSERT_EQ(::link(name.c_str(), folder.Path("other.rom").c_str()), 0);
+            const auto before = folder.Snapshot();
+
+            folder.LimitFileSize(SizeLimit);
+            try {
+                writer.Write(name);
+                ADD_FAILURE() << "no error raised";
+            } catch (const EInOutError& e) {
+                EXPECT_EQ(e.ErrorCode, DiskFullCode);
+            }
+            folder.RestoreLimits();
+
+            if (oldSize > SizeLimit) {
+                EXPECT_EQ(folder.Snapshot(), before);
+                continue;
+            }
+            std::set<std::string> entries = EntriesOf(folder.Path(""));
+            EXPECT_EQ(entries.erase("prog.rom") + entries.erase("other.rom"), 2u);
+            ASSERT_EQ(entries.size(), 1u);
+            EXPECT_TRUE(entries.begin()->ends_with(".old")) << *entries.begin();
+            EXPECT_EQ(ReadBytes(folder.Path(*entries.begin())), old);
+        }
+    }
+}
+
 // Exit statuses of the child beside the error codes it passes on.
 constexpr int CannotDropRoot = 254;
 constexpr int OtherFailure = 255;
@@ -269,5 +406,70 @@ TEST_P(SaveAsUser, WritesInPlaceOnlyWhereTheFolderRefusesNewFiles)
 
 INSTANTIATE_TEST_SUITE_P(Save, SaveAsUser, testing::ValuesIn(LockedCases),
                          [](const testing::TestParamInfo<TLockedCase>& info) { return info.param.Title; });
+
+// An attribute the user may read but not set (root set it in the security namespace) would be
+// lost by a new file: the file is written in place and keeps it.
+TEST(Save, AttributeTheUserMayNotSetIsKeptInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set an attribute that another user may not";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
+        GTEST_SKIP() << "the system has no user nobody";
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        fs::permissions(folder.Path(""), fs::perms(0711));
+        const std::string own = folder.Path("own");
+        fs::create_directory(own);
+        ASSERT_EQ(::chown(own.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        const std::string name = folder.MakeFile("own/prog.rom", Sequence(500), 0644);
+        ASSERT_EQ(::chown(name.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        if (::setxattr(name.c_str(), "security.ventrik", "kept", 4, 0) != 0)
+            GTEST_SKIP() << "cannot set a security attribute in " << own << ": " << std::strerror(errno);
+        const auto attributes = AttributesOf(name);
+        const ino_t inode = StatOf(name).st_ino;
+
+        const int status = WriteAsUser(writer, name, NoLimit, folder);
+
+        if (status == CannotDropRoot)
+            GTEST_SKIP() << "cannot run a child process as the user nobody";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        EXPECT_EQ(StatOf(name).st_ino, inode);
+        EXPECT_EQ(AttributesOf(name), attributes);
+        EXPECT_EQ(EntriesOf(own), std::set<std::string>{"prog.rom"});
+    }
+}
+
+// In a sticky folder (mode 1777) a user may write another's file but not rename over it: the
+// file is written in place and stays its owner's.
+TEST(Save, OthersFileInAStickyFolderIsWrittenInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to save as a second user over a file of another";
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        fs::permissions(folder.Path(""), fs::perms(0711));
+        const std::string shared = folder.Path("shared");
+        fs::create_directory(shared);
+        fs::permissions(shared, fs::perms(01777));
+        const std::string name = folder.MakeFile("shared/prog.rom", Sequence(500), 0666);
+        const struct stat before = StatOf(name);
+
+        const int status = WriteAsUser(writer, name, NoLimit, folder);
+
+        if (status == CannotDropRoot)
+            GTEST_SKIP() << "cannot run a child process as the user nobody";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        const struct stat after = StatOf(name);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(EntriesOf(shared), std::set<std::string>{"prog.rom"});
+    }
+}
 
 }  // namespace

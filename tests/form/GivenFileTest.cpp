@@ -1,7 +1,9 @@
 // A file named on the command line, opened after start-up as Open opens the one its dialog chose.
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "FormFixture.h"
 #include "HostText.h"
@@ -43,6 +45,25 @@ TEST_F(GivenFileTest, FileIsOpenedAsOpenDoes)
     EXPECT_EQ(std::memcmp(Form.Machine.ProgMem, program.data(), 128), 0);
     for (int i = 0; i < 128; ++i)
         EXPECT_EQ(Text(Form.ProgEdits[i]), TForm1::ByToStr(static_cast<Byte>(program[i]))) << i;
+}
+
+// A name that is not UTF-8 (Latin-1 here) names the file it names: Open reads it and Save
+// writes it back, with no other file made.
+TEST_F(GivenFileTest, NameThatIsNotUtf8OpensAndSavesTheSameFile)
+{
+    std::string program(128, '\x03');
+    const std::u16string path = WriteFile("latin\xe9.rom", program);
+
+    Form.OpenGivenFile(path);
+    Form.Machine.ProgMem[0].D = 0x0C;
+    Form.mnuSaveClick();
+
+    EXPECT_TRUE(Script.Errors.empty());
+    EXPECT_EQ(Form.Machine.ProgMem[1].D, 0x03);
+    program[0] = '\x0C';
+    std::ifstream saved(Folder.Path("latin\xe9.rom"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(saved), {}), program);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path("")), {}), 1);
 }
 
 // A file that cannot be read shows its error; no file at all shows nothing. Either way the

@@ -1,7 +1,14 @@
 // Registers set before the run and expected after it, and the grading of several files: its
 // lines, its exit status, and each file's run from the same start.
 
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -173,6 +180,93 @@ TEST(TraceGrading, EachFileRunsFromTheSameStartAndTheWorstResultIsTheStatus)
         {Join({"no,\"such\".rom", "--csv"}, task), 2,
          "file,result,steps,halted,error,RON3\n\"no,\"\"such\"\".rom\",error,,,File not found,\n"},
     });
+}
+
+// Names are written so that a terminal shows them and a spreadsheet takes them as text: a C1
+// control (CSI, which terminals read as an escape) and the right-to-left override as their
+// codes, a cell that would start a formula after an apostrophe.
+TEST(TraceGrading, NamesAreWrittenSafely)
+{
+    const std::vector<std::string> task = Join(Operands, {"--until-halt", "--expect", "RON3=0110"});
+    const std::string header = "file,result,steps,halted,error,RON3\n";
+    ExpectGrades({
+        {Join({"a\xc2\x9b"
+               "2J.rom",
+               "b\xe2\x80\xaemor.exe"},
+              task),
+         2, "a\\u{9b}2J.rom: File not found\nb\\u{202e}mor.exe: File not found\n"},
+        {Join({"a\xc2\x9b"
+               "2J.rom",
+               "--csv"},
+              task),
+         2, header + "a\\u{9b}2J.rom,error,,,File not found,\n"},
+        {Join({"=HYPERLINK(1).rom", "+1.rom", "-1.rom", "@SUM(1).rom", "--csv"}, task), 2,
+         header
+             + "'=HYPERLINK(1).rom,error,,,File not found,\n'+1.rom,error,,,File not found,\n"
+               "'-1.rom,error,,,File not found,\n'@SUM(1).rom,error,,,File not found,\n"},
+        {Join({"=a,b.rom", "--csv"}, task), 2, header + "\"'=a,b.rom\",error,,,File not found,\n"},
+    });
+}
+
+// A grader who may only read the students' files grades them: files of mode 444 load.
+TEST(TraceGrading, FilesThatMayOnlyBeReadAreGraded)
+{
+    const TTraceFolder folder;
+    for (const char* name : {"grade/correct.rom", "grade/wrong.rom"})
+        ASSERT_EQ(::chmod(folder.Path(name).c_str(), 0444), 0) << name;
+    const TRun run = folder.Run(
+        Join({"grade/correct.rom", "grade/wrong.rom"}, Join(Operands, {"--until-halt", "--expect", "RON3=0110"})));
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out,
+              "grade/correct.rom: pass  11 steps  halted\n"
+              "grade/wrong.rom: FAIL  RON3=1000 (expected 0110)  11 steps  halted\n");
+}
+
+// Each file's line is written as soon as it is graded: a run stopped by a signal (here once the
+// first two lines have come, while the third file runs without end) keeps them.
+TEST(TraceGrading, StoppedRunKeepsTheLinesOfTheFilesItGraded)
+{
+    constexpr int LineTimeoutMs = 30000;
+    const std::vector<std::string> task
+        = Join({"grade/correct.rom", "grade/wrong.rom", "grade/endless.rom"},
+               Join(Operands, {"--until-halt", "--steps", "18446744073709551615", "--expect", "RON3=0110"}));
+    const struct {
+        std::vector<std::string> Args;
+        std::string Out;
+    } cases[] = {
+        {task,
+         "grade/correct.rom: pass  11 steps  halted\n"
+         "grade/wrong.rom: FAIL  RON3=1000 (expected 0110)  11 steps  halted\n"},
+        {Join(task, {"--csv"}),
+         "file,result,steps,halted,error,RON3\ngrade/correct.rom,pass,11,yes,,0110\ngrade/"
+         "wrong.rom,fail,11,yes,,1000\n"},
+    };
+    const TTraceFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Args));
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        const pid_t runner = folder.Start(c.Args, ends[1]);
+        ::close(ends[1]);
+        std::string out;
+        char buffer[4096];
+        pollfd reader{ends[0], POLLIN, 0};
+        while (out.size() < c.Out.size() && ::poll(&reader, 1, LineTimeoutMs) == 1) {
+            const ssize_t got = ::read(ends[0], buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            out.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::kill(runner, SIGTERM);
+        for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+            out.append(buffer, static_cast<std::size_t>(got));
+        ::close(ends[0]);
+        int status = 0;
+        ::waitpid(runner, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+        EXPECT_EQ(out, c.Out);
+    }
 }
 
 TEST(TraceGrading, HaltedMeansTheLastStepChangedNothing)

@@ -2,6 +2,9 @@
 // with status 0 and the lines lost.
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -67,4 +70,40 @@ TEST(TraceOutput, ClosedPipeEndsTheRunWithItsErrorNumber)
             << testing::PrintToString(args);
     }
     ::close(ends[1]);
+}
+
+// A non-blocking standard output that is full is waited for: the reader here starts only once
+// the pipe is full, so the runner's next write would block.
+TEST(TraceOutput, FullNonBlockingPipeIsWaitedFor)
+{
+    constexpr int FillWaitMs = 10;
+    constexpr int FillWaits = 3000;
+    const TTraceFolder folder;
+    const std::vector<std::string> args = {"countdown.rom", "--steps", "20000"};
+    const std::string expected = folder.Run(args).Out;
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const int capacity = ::fcntl(ends[1], F_GETPIPE_SZ);
+    ASSERT_GT(expected.size(), 2u * static_cast<std::size_t>(capacity));
+    ASSERT_EQ(::fcntl(ends[1], F_SETFL, O_NONBLOCK), 0);
+
+    const pid_t runner = folder.Start(args, ends[1]);
+    ::close(ends[1]);
+    int waiting = 0;
+    for (int i = 0; i < FillWaits && waiting < capacity; ++i) {
+        ::poll(nullptr, 0, FillWaitMs);
+        ::ioctl(ends[0], FIONREAD, &waiting);
+    }
+    std::string out;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        out.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(runner, &status, 0);
+
+    EXPECT_EQ(waiting, capacity);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(ReadText(folder.Path("../err")), "");
 }

@@ -1,5 +1,6 @@
 // Arguments quoted back to a terminal: valid UTF-8 as it is, every other byte, control
-// characters and the backslash as \xNN.
+// characters below 0x20, 0x7F and the backslash as \xNN; C1 controls, separators and format
+// characters as \u{N}.
 
 #include <string>
 
@@ -35,6 +36,24 @@ TEST(PrintableText, KeepsUtf8AndEscapesEverythingElse)
         {"\xff\xfe", "\\xff\\xfe"},                            // bytes UTF-8 never uses
         {"a\tb\nc\x1b[2J\x7f", "a\\x09b\\x0ac\\x1b[2J\\x7f"},  // tab, newline, Escape, Delete
         {"c:\\x41.rom", "c:\\x5cx41.rom"},                     // a backslash, written as text
+        // Characters that terminals act on or that reorder or hide text, as their codes; their
+        // neighbours as they are.
+        {"\xc2\x9b"
+         "2J",
+         "\\u{9b}2J"},                           // CSI, a C1 control
+        {"\xc2\x80\xc2\x9f", "\\u{80}\\u{9f}"},  // the first and last C1 controls
+        {"\xc2\xa0", "\xc2\xa0"},                // a no-break space
+        {"\xc2\xad", "\\u{ad}"},                 // a soft hyphen
+        {"a\xe2\x80\xae"
+         "b",
+         "a\\u{202e}b"},                                     // right-to-left override
+        {"\xe2\x81\xa6\xe2\x81\xa9", "\\u{2066}\\u{2069}"},  // an isolate and its end
+        {"\xd8\x9c", "\\u{61c}"},                            // Arabic letter mark
+        {"\xe2\x80\x8b\xe2\x80\x8d", "\\u{200b}\\u{200d}"},  // zero-width space and joiner
+        {"\xe2\x80\xa8", "\\u{2028}"},                       // line separator
+        {"\xe2\x80\x90", "\xe2\x80\x90"},                    // a hyphen, beside them
+        {"\xef\xbb\xbf", "\\u{feff}"},                       // zero-width no-break space
+        {"\xf3\xa0\x80\x81", "\\u{e0001}"},                  // a language tag
     };
     for (const auto& c : cases)
         EXPECT_EQ(PrintableText(c.Bytes), c.Printed) << c.Printed;

@@ -37,6 +37,18 @@ TTraceFolder::~TTraceFolder()
 TRun TTraceFolder::Run(const std::vector<std::string>& args, int stdoutFd) const
 {
     const fs::path out = Root / "out";
+    const int outFd = stdoutFd >= 0 ? stdoutFd : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const pid_t pid = Start(args, outFd);
+    if (stdoutFd < 0)
+        ::close(outFd);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), stdoutFd >= 0 ? "" : ReadText(out),
+            ReadText(Root / "err")};
+}
+
+pid_t TTraceFolder::Start(const std::vector<std::string>& args, int stdoutFd) const
+{
     const fs::path err = Root / "err";
     std::vector<char*> argv{const_cast<char*>(VENTRIK_TRACE)};
     for (const auto& arg : args)
@@ -45,18 +57,14 @@ TRun TTraceFolder::Run(const std::vector<std::string>& args, int stdoutFd) const
 
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int outFd = stdoutFd >= 0 ? stdoutFd : ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (outFd < 0 || errFd < 0 || ::dup2(outFd, STDOUT_FILENO) < 0 || ::dup2(errFd, STDERR_FILENO) < 0
+        if (stdoutFd < 0 || errFd < 0 || ::dup2(stdoutFd, STDOUT_FILENO) < 0 || ::dup2(errFd, STDERR_FILENO) < 0
             || ::chdir(Programs.c_str()) != 0)
             ::_exit(ExecFailedStatus);
         ::execv(VENTRIK_TRACE, argv.data());
         ::_exit(ExecFailedStatus);
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status), stdoutFd >= 0 ? "" : ReadText(out),
-            ReadText(err)};
+    return pid;
 }
 
 std::string ReadText(const fs::path& path)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 struct TRun {
     int Status;  // the exit status; a signal's number, negated, for a run a signal ended
     std::string Out;
@@ -26,6 +28,10 @@ public:
     // Runs ventrik-trace in the folder of the programs. Its standard output goes to stdoutFd when that is
     // given, else to a file that Out returns.
     TRun Run(const std::vector<std::string>& args, int stdoutFd = -1) const;
+
+    // Starts ventrik-trace as Run does, with its standard output on stdoutFd, and returns its
+    // process number without waiting for it.
+    pid_t Start(const std::vector<std::string>& args, int stdoutFd) const;
 
 private:
     std::filesystem::path Root;

@@ -42,8 +42,6 @@ TEST(TraceRunner, FileErrorsPrintTheIoMessageAndExitWithTwo)
 {
     const TTraceFolder folder;
     std::ofstream(folder.Path("short.rom"), std::ios::binary) << std::string(127, '\0');
-    std::filesystem::copy_file(folder.Path("countdown.rom"), folder.Path("readonly.rom"));
-    chmod(folder.Path("readonly.rom").c_str(), 0444);
     std::filesystem::create_directory(folder.Path("folder.rom"));
 
     const struct {
@@ -53,8 +51,6 @@ TEST(TraceRunner, FileErrorsPrintTheIoMessageAndExitWithTwo)
         {{"missing.rom"}, "missing.rom: File not found"},
         {{"nofolder/x.rom"}, "nofolder/x.rom: Invalid filename"},
         {{"short.rom"}, "short.rom: Read beyond end of file"},
-        // Loaded as the window's Open loads it, which asks for write access too.
-        {{"readonly.rom"}, "readonly.rom: File access denied"},
         {{"folder.rom"}, "folder.rom: File access denied"},
         {{"--state", StackRecord, "missing.rom"}, "missing.rom: File not found"},
         {{"--csv", "missing.rom"}, "missing.rom: File not found"},
