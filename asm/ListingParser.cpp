@@ -92,7 +92,7 @@ std::string OneOf(const TCodedField& field)
 // Reads one line's tokens in order and raises at the first that is not what its place needs.
 class TLineReader {
 public:
-    TLineReader(int line, std::string_view text) : Line(line), Items(Tokens(text)), End(LineEnd(text)) {}
+    TLineReader(int line, std::string_view text) : Line(line), Items(Tokens(text)), End(LineEnd(Items)) {}
 
     bool Empty() const { return Items.empty(); }
 
@@ -148,9 +148,8 @@ private:
     int End;  // the column after the last character before the comment
     std::size_t Next = 0;
 
-    static int LineEnd(std::string_view text)
+    static int LineEnd(const std::vector<TToken>& tokens)
     {
-        const std::vector<TToken> tokens = Tokens(text);
         if (tokens.empty())
             return 1;
         const TToken& last = tokens.back();
