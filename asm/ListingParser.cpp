@@ -12,6 +12,8 @@ namespace {
 constexpr int WordCount = 16;
 constexpr int ByteMax = 255;
 constexpr char CommentStart = ';';
+// The mark some editors put at the start of a UTF-8 file.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 struct TToken {
     std::string_view Text;
@@ -175,7 +177,7 @@ TMachineState AssembleListing(std::string_view text)
     TMachineState state{};
     InitMachine(state);
     int firstLine[WordCount] = {};  // the line that gave each word, 0 while none has
-    std::size_t start = 0;
+    std::size_t start = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
     for (int lineNumber = 1; start <= text.size(); ++lineNumber) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         TLineReader line(lineNumber, text.substr(start, end - start));

@@ -102,4 +102,10 @@ TEST(ListingRoundTrip, WordsNotGivenKeepTheDefaultWord)
     }
     const Byte expected[] = {3, 1, 0, 8, 15, 15, 1, 12};  // C0 and both shift bits set
     EXPECT_EQ(std::memcmp(&one.ProgMem[7], expected, sizeof expected), 0);
+
+    // A listing saved with a byte order mark, as some editors save UTF-8.
+    const TMachineState marked = AssembleListing(
+        "\xEF\xBB\xBF"
+        "7 D=3 B=1 A=0 R+S+CO C0=1 D,0 M0=1 2F-->POH(B) M1=1 Jmp AR=12\n");
+    EXPECT_EQ(std::memcmp(marked.ProgMem, one.ProgMem, sizeof one.ProgMem), 0);
 }
