@@ -15,7 +15,9 @@ decoded line for every word. Programs are kept in .rom files.
 
 The package also holds ventrik-trace, which runs microprograms without the
 window, prints what every step did and grades a folder of programs against
-expected register values.]])
+expected register values; ventrik-asm, which writes programs as readable
+listings and assembles them back; example programs with their listings; and a
+student's guide in Russian and English.]])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -3,14 +3,14 @@
 #   check-install.sh CMAKE BUILD_DIR APP_ID VERSION CHECK
 # installs the build into a private folder inside the build folder (removed afterwards), then
 # runs one CHECK:
-#   files          exactly the expected files, programs executable, the version in every file
-#                  that carries it
+#   files          exactly the expected files (the example programs and their listings among
+#                  them), programs executable, the version in every file that carries it
 #   desktop-entry  desktop-file-validate has nothing to say
 #   metainfo       appstreamcli finds nothing, alone and with the desktop entry beside it
 #   mime           the type package parses, the MIME tools take it without a word, and *.rom
 #                  names the type that the desktop entry and the metainfo list
-#   manuals        man renders each page without a warning and finds its NAME line; the trace
-#                  runner's page names every option its --help names
+#   manuals        man renders each page without a warning and finds its NAME line; the pages of
+#                  the trace runner and the assembler name every option their --help names
 set -eu
 cmake=$1 build=$2 app_id=$3 version=$4 check=$5
 
@@ -27,27 +27,59 @@ share=$prefix/share
 desktop=$share/applications/$app_id.desktop
 metainfo=$share/metainfo/$app_id.metainfo.xml
 mime_package=$share/mime/packages/$app_id.xml
-manuals="$share/man/man1/ventrik.1.gz $share/man/man1/ventrik-trace.1.gz"
+manuals="$share/man/man1/ventrik.1.gz $share/man/man1/ventrik-trace.1.gz $share/man/man1/ventrik-asm.1.gz"
 
 case $check in
 files)
     expected="bin/ventrik
+bin/ventrik-asm
 bin/ventrik-trace
 share/applications/$app_id.desktop
 share/doc/ventrik/changelog.gz
 share/doc/ventrik/copyright
+share/doc/ventrik/guide.md
+share/doc/ventrik/guide.ru.md
+share/doc/ventrik/guide/error.png
+share/doc/ventrik/guide/start.png
+share/doc/ventrik/guide/stepped.png
+share/doc/ventrik/guide/typed.png
 share/icons/hicolor/scalable/apps/$app_id.svg
+share/man/man1/ventrik-asm.1.gz
 share/man/man1/ventrik-trace.1.gz
 share/man/man1/ventrik.1.gz
 share/metainfo/$app_id.metainfo.xml
-share/mime/packages/$app_id.xml"
+share/mime/packages/$app_id.xml
+share/ventrik/examples/alu.rom
+share/ventrik/examples/alu.txt
+share/ventrik/examples/call.rom
+share/ventrik/examples/call.txt
+share/ventrik/examples/carry-loop.rom
+share/ventrik/examples/carry-loop.txt
+share/ventrik/examples/destinations.rom
+share/ventrik/examples/destinations.txt
+share/ventrik/examples/first.rom
+share/ventrik/examples/first.txt
+share/ventrik/examples/jumps.rom
+share/ventrik/examples/jumps.txt
+share/ventrik/examples/max.rom
+share/ventrik/examples/max.txt
+share/ventrik/examples/multiply.rom
+share/ventrik/examples/multiply.txt
+share/ventrik/examples/operands.rom
+share/ventrik/examples/operands.txt
+share/ventrik/examples/push-pop.rom
+share/ventrik/examples/push-pop.txt
+share/ventrik/examples/shift-pair.rom
+share/ventrik/examples/shift-pair.txt
+share/ventrik/examples/sum-loop.rom
+share/ventrik/examples/sum-loop.txt"
     installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
     if [ "$installed" != "$expected" ]; then
         printf '%s\n' "$expected" >"$prefix/expected"
         printf '%s\n' "$installed" | diff -u "$prefix/expected" - >&2 || true
         fail "the installed files are not the expected ones"
     fi
-    for program in ventrik ventrik-trace; do
+    for program in ventrik ventrik-trace ventrik-asm; do
         [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
     done
     xmllint --noout "$share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -83,9 +115,11 @@ manuals)
         [ -z "$report" ] || fail "$page: $report"
         lexgrog "$page" >/dev/null || fail "$page: no NAME line that whatis can read"
     done
-    page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$share/man/man1/ventrik-trace.1.gz")
-    for option in $("$prefix/bin/ventrik-trace" --help | grep -o -- '--[a-z-]*' | sort -u); do
-        printf '%s\n' "$page" | grep -q -- "$option" || fail "ventrik-trace(1) does not name $option"
+    for program in ventrik-trace ventrik-asm; do
+        page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$share/man/man1/$program.1.gz")
+        for option in $("$prefix/bin/$program" --help | grep -o -- '--[a-z-]*' | sort -u); do
+            printf '%s\n' "$page" | grep -q -- "$option" || fail "$program(1) does not name $option"
+        done
     done
     ;;
 *)

@@ -205,14 +205,21 @@ function command(name) {
     return exclusive(() => module.command(name));
 }
 
-// A file the system handed over (an installed app started with it) opens as Open opens the file
-// its dialog chose, once the page is free.
-async function openGiven(handle) {
+// A file given to the page (by the system to an installed app, or by the address) opens as Open
+// opens the file its dialog chose, once the page is free; choose makes it the chosen file.
+async function openGiven(name, choose) {
     while (!(await exclusive(async () => {
-        files.chooseGiven(handle);
-        await module.openGiven(handle.name);
+        await choose();
+        await module.openGiven(name);
     })) && !ended)
         await new Promise(resolve => setTimeout(resolve, GivenFileRetryMs));
+}
+
+// The address "?example=NAME" opens the example program NAME.rom of the page's folder.
+function openExample() {
+    const name = new URLSearchParams(location.search).get('example');
+    if (name !== null)
+        openGiven(`${name}.rom`, () => files.chooseExample(name));
 }
 
 // Closing or reloading the tab with work that the form would ask about gets the browser's question.
@@ -257,4 +264,5 @@ fit();
 addEventListener('resize', fit);
 await module.start();
 document.documentElement.dataset.ready = '';
-installApp(openGiven);
+installApp(handle => openGiven(handle.name, () => files.chooseGiven(handle)));
+openExample();

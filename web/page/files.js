@@ -13,6 +13,8 @@ import { askName } from './dialogs.js';
 // How long a handed-over download stays fetchable.
 const DownloadLifetimeMs = 60000;
 const ReadWrite = { mode: 'readwrite' };
+// The names of the example programs: letters, digits and hyphens.
+const ExampleName = /^[A-Za-z0-9-]+$/;
 
 // The picker's file types of a dialog: its description and pattern ("*.rom").
 function pickerTypes({ description, pattern }) {
@@ -99,10 +101,23 @@ export class Files {
         this.chosen = { handle };
     }
 
+    // The example program NAME of the page's folder examples/, chosen as the file input would
+    // choose it: the document gets no handle, so Save downloads. A name that is not an example
+    // leaves no file to read, which the file layer reports as a file not found.
+    async chooseExample(name) {
+        const response = ExampleName.test(name) ? await fetch(`examples/${name}.rom`).catch(() => null) : null;
+        this.chosen = response?.ok ? { file: new File([await response.blob()], `${name}.rom`) } : { missing: true };
+    }
+
     // Copies the first `size` bytes of the chosen file into the module's file system as `name`;
     // false when the browser refused to read it.
     async fetch(name, size) {
         const chosen = this.chosen ?? {};
+        if (chosen.missing) {
+            if (this.fs.analyzePath(name).exists)
+                this.fs.unlink(name);
+            return true;
+        }
         const file = chosen.file ?? (await chosen.handle?.getFile());
         if (!file)
             return false;

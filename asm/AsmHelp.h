@@ -1,0 +1,7 @@
+#pragma once
+// The assembler's --help and --version texts.
+
+#include <ostream>
+
+void WriteAsmHelp(std::ostream& out);
+void WriteAsmVersion(std::ostream& out);
