@@ -67,6 +67,10 @@ struct TMenuEntry {
     std::string_view Menu;
 };
 
+// The key that opens the first menu of the bar from the keyboard, beside Alt, which puts the
+// bar in keyboard mode; the arrows, Enter and Escape then work as in any menu.
+inline constexpr std::string_view MenuKey = "F10";
+
 // Every control, in the order the window creates them (later ones lie above earlier ones).
 std::span<const TControl> Controls();
 // StringGrid1..StringGrid4.
