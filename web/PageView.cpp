@@ -33,6 +33,13 @@ EM_JS(void, PageSetFieldColour, (const char* name, int nameLength, int colour), 
 });
 // clang-format on
 
+// An empty description takes the field's away.
+// clang-format off
+EM_JS(void, PageSetFieldDescription, (const char* name, int nameLength, const char16_t* text, int length), {
+    Module.page.setFieldDescription(UTF8ToString(name, nameLength), UTF16ToString(text, 2 * length));
+});
+// clang-format on
+
 // clang-format off
 EM_JS(void, PageSetCaption, (const char16_t* text, int length), {
     Module.page.setCaption(UTF16ToString(text, 2 * length));
@@ -59,6 +66,15 @@ void PageView::SetRowColour(int word, std::optional<TColour> colour)
         const std::string_view name = EditName(ProgramEdit(word, byte));
         PageSetFieldColour(name.data(), static_cast<int>(name.size()),
                            colour ? static_cast<int>(*colour) : FieldColour);
+    }
+}
+
+void PageView::SetRowDescription(int word, std::u16string_view description)
+{
+    for (int byte = 0; byte < 8; ++byte) {
+        const std::string_view name = EditName(ProgramEdit(word, byte));
+        PageSetFieldDescription(name.data(), static_cast<int>(name.size()), description.data(),
+                                static_cast<int>(description.size()));
     }
 }
 
