@@ -144,7 +144,8 @@ function choose(name) {
     command(name);
 }
 
-// Arrows, Home, End, Escape and Tab inside the bar; Enter and Space click the focused button.
+// Arrows, Home, End, Escape and Tab inside the bar; Enter and Space open the menu of a bar entry
+// at its first item, or click the focused button.
 function barKey(event) {
     const index = bar.findIndex(({ holder }) => holder.contains(event.target));
     const entry = bar[index];
@@ -165,6 +166,12 @@ function barKey(event) {
             moveInMenu((at, n) => (at + 1) % n);
         else
             goTo(entry, true);
+        break;
+    case 'Enter':
+    case ' ':
+        if (inMenu || !entry.items)
+            return;
+        goTo(entry, true);
         break;
     case 'ArrowUp':
         if (inMenu)
