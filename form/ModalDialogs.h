@@ -5,12 +5,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class TAnswer { Yes, No, Cancel };
 
 // The settings of one file dialog (OpenDialog1, SaveDialog1, SaveDialog2).
 struct TFileDialog {
     enum class TKind { Open, Save };
+    std::string_view Name;  // the dialog's own name, which a front end shows it by
     TKind Kind;
     std::u16string Filter;      // "description|pattern"
     std::u16string DefaultExt;  // added to a chosen name that has no extension

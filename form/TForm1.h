@@ -113,9 +113,9 @@ public:
     std::array<std::string_view, 4> StackEdits{};
     std::array<std::string_view, 16> RONEdits{};
 
-    TFileDialog OpenDialog1{TFileDialog::TKind::Open, {}, {}, {}, {}};
-    TFileDialog SaveDialog1{TFileDialog::TKind::Save, {}, {}, {}, {}};
-    TFileDialog SaveDialog2{TFileDialog::TKind::Save, {}, {}, {}, {}};
+    TFileDialog OpenDialog1{"OpenDialog1", TFileDialog::TKind::Open, {}, {}, {}, {}};
+    TFileDialog SaveDialog1{"SaveDialog1", TFileDialog::TKind::Save, {}, {}, {}, {}};
+    TFileDialog SaveDialog2{"SaveDialog2", TFileDialog::TKind::Save, {}, {}, {}, {}};
 
 private:
     // Binds ProgEdits entries 8 x word .. 8 x word + 7 (InitEdit1 binds word 0, InitEdit16 word 15).

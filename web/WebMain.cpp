@@ -1,11 +1,13 @@
 // The module's entry points, called by the page: the layout tables, start-up, one command of
-// a button or menu item, and whether closing would lose work.
+// a button or menu item, a file handed over by the system, and whether closing would lose work.
 
 #include <emscripten.h>
 
 #include <string>
 
+#include "HostText.h"
 #include "LayoutJson.h"
+#include "PageBridge.h"
 #include "PageDialogs.h"
 #include "PageFiles.h"
 #include "PageView.h"
@@ -13,11 +15,12 @@
 
 namespace {
 
+// The form comes first: the files ask for a download's name with its program save dialog.
 struct TPage {
     PageView View;
     PageDialogs Dialogs;
-    PageFiles Files;
     TForm1 Form{View, Dialogs, Files};
+    PageFiles Files{Form.SaveDialog1};
 };
 
 TPage& Page()
@@ -25,11 +28,6 @@ TPage& Page()
     static TPage page;
     return page;
 }
-
-// The bodies of EM_JS are JavaScript, which the C++ formatter would mangle.
-// clang-format off
-EM_JS(void, PageEnd, (), { Module.page.end(); });
-// clang-format on
 
 }  // namespace
 
@@ -50,8 +48,11 @@ EMSCRIPTEN_KEEPALIVE void VentrikCommand(const char* name)
     TPage& page = Page();
     page.Form.Click(name);
     if (page.View.TakeCloseRequest() && page.Form.Close())
-        PageEnd();
+        PageBridge::End();
 }
+
+// The system handed the page the file `name` (UTF-8): it opens as Open opens a chosen file.
+EMSCRIPTEN_KEEPALIVE void VentrikOpenGiven(const char* name) { Page().Form.OpenGivenFile(Utf16(name)); }
 
 // Closing now would lose work: the form would ask before dropping its document.
 EMSCRIPTEN_KEEPALIVE int VentrikHasWork() { return Page().Form.FileState != TForm1::NothingToSave; }

@@ -13,6 +13,9 @@ const Types = {
     '.js': 'text/javascript; charset=utf-8',
     '.css': 'text/css; charset=utf-8',
     '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.svg': 'image/svg+xml',
+    '.woff2': 'font/woff2',
 };
 const DefaultPort = 8080;
 

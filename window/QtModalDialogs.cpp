@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "MessageLines.h"
+
 namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
@@ -19,13 +21,14 @@ QString QtFilter(const QString& filter)
     return filter.left(bar) + QStringLiteral(" (") + filter.mid(bar + 1) + QLatin1Char(')');
 }
 
-// A message box whose text is shown as it is: a file name in it is never read as markup.
+// A message box whose text is shown as it is, one line break for each of the text's: a file
+// name in it is never read as markup.
 std::unique_ptr<QMessageBox> PlainBox(QMessageBox::Icon icon, const QString& title, const QString& text,
                                       QMessageBox::StandardButtons buttons, QWidget* owner)
 {
     auto box = std::make_unique<QMessageBox>(icon, title, QString(), buttons, owner);
     box->setTextFormat(Qt::PlainText);
-    box->setText(text);
+    box->setText(Text(MessageLines(text.toStdU16String())));
     return box;
 }
 

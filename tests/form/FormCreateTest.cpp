@@ -45,6 +45,9 @@ TEST_F(Startup, FileDialogsAreConfigured)
     EXPECT_EQ(Form.OpenDialog1.Kind, TFileDialog::TKind::Open);
     EXPECT_EQ(Form.SaveDialog1.Kind, TFileDialog::TKind::Save);
     EXPECT_EQ(Form.SaveDialog2.Kind, TFileDialog::TKind::Save);
+    EXPECT_EQ(Form.OpenDialog1.Name, "OpenDialog1");
+    EXPECT_EQ(Form.SaveDialog1.Name, "SaveDialog1");
+    EXPECT_EQ(Form.SaveDialog2.Name, "SaveDialog2");
 }
 
 TEST_F(Startup, CaptionShowsTheNamePartOfTheFileName)

@@ -14,8 +14,9 @@
 
 namespace {
 
-// A file name with markup in it, and the line break of the prompts (LF CR).
+// A file name with markup in it, and the line break of the prompts (LF CR), shown as one.
 const QString MarkupText = QStringLiteral(" <b>x.rom !\n\rSave <i>it</i> ?");
+const QString MarkupShown = QStringLiteral(" <b>x.rom !\nSave <i>it</i> ?");
 
 struct TBoxCase {
     const char* Title;
@@ -39,7 +40,7 @@ TEST(QtModalDialogs, MessageBoxesShowTheirTextsAsPlainText)
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->textFormat(), Qt::PlainText);
-        EXPECT_EQ(label->text(), MarkupText);
+        EXPECT_EQ(label->text(), MarkupShown);
         EXPECT_EQ(box->windowTitle(), c.WindowTitle);
         EXPECT_EQ(box->icon(), c.Icon);
         EXPECT_EQ(box->standardButtons(), c.Buttons);

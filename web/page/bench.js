@@ -2,8 +2,10 @@
 // command to the form inside the module, and gives the form its fields, colours, caption, boxes
 // and files. One command runs at a time, as in the desktop window.
 
+import { startModule } from './bridge.js';
 import { confirmBox, errorBox } from './dialogs.js';
 import { Files } from './files.js';
+import { installApp } from './app.js';
 
 const bench = document.getElementById('Bench');
 const client = document.getElementById('Form1');
@@ -13,6 +15,9 @@ let module = null;
 let files = null;
 let busy = false;
 let ended = false;
+
+// How often a handed-over file tries again while a command runs.
+const GivenFileRetryMs = 100;
 
 // 0x00BBGGRR as a CSS colour.
 function cssColour(bgr) {
@@ -302,70 +307,95 @@ function createBench(layout) {
     createMenu(layout.menu, layout.menuKey);
 }
 
-// The bench at its own size; scaled down as a whole only when the browser window is smaller.
+// The bench at its own size, larger when the browser is zoomed (the page then scrolls); scaled
+// down as a whole only when the window is smaller and nothing enlarges the page (a device pixel
+// per CSS pixel).
 function fit() {
-    const scale = Math.min(1, innerWidth / bench.offsetWidth, innerHeight / bench.offsetHeight);
+    const zoomed = devicePixelRatio > 1;
+    const scale = zoomed ? 1 : Math.min(1, innerWidth / bench.offsetWidth, innerHeight / bench.offsetHeight);
     bench.style.transform = scale < 1 ? `scale(${scale})` : '';
+    document.documentElement.classList.toggle('fitted', scale < 1);
 }
 
-// Runs one command of the form; events that come while a command waits for a box are dropped,
-// as no window event reaches the desktop window while it shows a modal box.
-async function command(name) {
+// Runs one step of the form; events that come while a command waits for a box are dropped, as
+// no window event reaches the desktop window while it shows a modal box. False when dropped.
+async function exclusive(step) {
     if (busy || ended)
-        return;
+        return false;
     busy = true;
     try {
-        await module.ccall('VentrikCommand', null, ['string'], [name], { async: true });
+        await step();
+    } catch (error) {
+        console.error(error);
     } finally {
         files.forgetChoice();
         busy = false;
     }
+    return true;
 }
 
-// What the module calls.
-const page = {
-    fieldText: name => document.getElementById(name).value,
-    setFieldText: (name, text) => {
-        document.getElementById(name).value = text;
+function command(name) {
+    return exclusive(() => module.command(name));
+}
+
+// A file the system handed over (an installed app started with it) opens as Open opens the file
+// its dialog chose, once the page is free.
+async function openGiven(handle) {
+    while (!(await exclusive(async () => {
+        files.chooseGiven(handle);
+        await module.openGiven(handle.name);
+    })) && !ended)
+        await new Promise(resolve => setTimeout(resolve, GivenFileRetryMs));
+}
+
+// Closing or reloading the tab with work that the form would ask about gets the browser's question.
+addEventListener('beforeunload', event => {
+    if (!ended && module && module.hasWork()) {
+        event.preventDefault();
+        event.returnValue = '';
+    }
+});
+
+module = await startModule({
+    view: {
+        fieldText: name => document.getElementById(name).value,
+        setFieldText: (name, text) => {
+            document.getElementById(name).value = text;
+        },
+        setFieldColour: (name, colour) => {
+            document.getElementById(name).style.backgroundColor = colour === null ? '' : cssColour(colour);
+        },
+        setFieldDescription: (name, text) => {
+            const field = document.getElementById(name);
+            if (text)
+                field.setAttribute('aria-description', text);
+            else
+                field.removeAttribute('aria-description');
+        },
+        setCaption: text => {
+            document.title = text;
+            document.getElementById('Caption').textContent = text;
+        },
     },
-    setFieldColour: (name, colour) => {
-        document.getElementById(name).style.backgroundColor = colour < 0 ? '' : cssColour(colour);
+    boxes: { confirm: confirmBox, showError: errorBox },
+    files: {
+        execute: dialog => files.execute(dialog),
+        fetch: (name, size) => files.fetch(name, size),
+        bindOpened: () => files.bindOpened(),
+        deliver: (name, nameDialog) => files.deliver(name, nameDialog),
     },
-    setFieldDescription: (name, text) => {
-        const field = document.getElementById(name);
-        if (text)
-            field.setAttribute('aria-description', text);
-        else
-            field.removeAttribute('aria-description');
-    },
-    setCaption: text => {
-        document.title = text;
-        document.getElementById('Caption').textContent = text;
-    },
-    confirm: async text => ['Yes', 'No', 'Cancel'].indexOf(await confirmBox(text)),
-    execute: (kind, filter, defaultExt, fileName) => files.execute(kind, filter, defaultExt, fileName),
-    showError: text => errorBox(text),
-    deliver: name => files.deliver(name),
     // The window closed: the session is over.
     end: () => {
         ended = true;
         bench.remove();
         document.getElementById('Ended').hidden = false;
     },
-};
-
-// Closing or reloading the tab with work that the form would ask about gets the browser's question.
-addEventListener('beforeunload', event => {
-    if (!ended && module && module.ccall('VentrikHasWork', 'number', [], [])) {
-        event.preventDefault();
-        event.returnValue = '';
-    }
+    wasmBinary: globalThis.VentrikWasm,
 });
-
-module = await VentrikModule({ page });
-files = new Files(module.FS);
-createBench(JSON.parse(module.ccall('VentrikLayout', 'string', [], [])));
+files = new Files(module.fs);
+createBench(module.layout());
 fit();
 addEventListener('resize', fit);
-await module.ccall('VentrikStart', null, [], [], { async: true });
+await module.start();
 document.documentElement.dataset.ready = '';
+installApp(openGiven);

@@ -1,6 +1,6 @@
 // The modal boxes of the page: the confirmation prompt, the error box and the save dialogs of
 // the download path. Each is a <dialog> shown modally; its promise settles with the answer.
-// Texts are set as plain text, never as markup.
+// Texts are set as plain text, never as markup; their lines are broken by line feeds.
 
 // Shows a dialog and resolves with the value of the button that closed it, or "" for Esc.
 function answer(dialog) {
@@ -9,11 +9,6 @@ function answer(dialog) {
         dialog.returnValue = '';
         dialog.showModal();
     });
-}
-
-// The lines of a message: line feed and carriage return in either order, or alone, break one.
-function messageLines(text) {
-    return text.split(/\n\r|\r\n|\n|\r/).join('\n');
 }
 
 // Letters that answer a box as its underlined access keys do.
@@ -29,25 +24,42 @@ function answerByKey(dialog, keys) {
     dialog.addEventListener('close', () => dialog.removeEventListener('keydown', onKey), { once: true });
 }
 
-// The "Confirm" box: "Yes" (the default), "No", "Cancel"; Esc answers Cancel.
+// The "Confirm" box: "Yes" (the default), "No", "Cancel"; the value of the button that
+// answered it, "" for Esc.
 export async function confirmBox(text) {
     const dialog = document.getElementById('ConfirmDialog');
-    dialog.querySelector('.message').textContent = messageLines(text);
+    dialog.querySelector('.message').textContent = text;
     answerByKey(dialog, { y: 'Yes', n: 'No' });
-    const value = await answer(dialog);
-    return value === 'Yes' || value === 'No' ? value : 'Cancel';
+    return answer(dialog);
 }
 
 // The error box titled with the application title; OK or Esc closes it.
 export async function errorBox(text) {
     const dialog = document.getElementById('ErrorDialog');
-    dialog.querySelector('.message').textContent = messageLines(text);
+    dialog.querySelector('.message').textContent = text;
     await answer(dialog);
 }
 
-// A save dialog of the download path: the typed name, or null for Cancel or Esc.
-export async function askName(id, description, proposed) {
-    const dialog = document.getElementById(id);
+// The save dialog of the download path for the form's dialog `name`, made from the page's
+// template on first use.
+function nameDialogOf(name) {
+    const made = document.getElementById(name);
+    if (made)
+        return made;
+    const dialog = document.getElementById('NameDialog').content.firstElementChild.cloneNode(true);
+    dialog.id = name;
+    dialog.setAttribute('aria-labelledby', `${name}Title`);
+    dialog.querySelector('.caption').id = `${name}Title`;
+    dialog.querySelector('input').id = `${name}Name`;
+    dialog.querySelector('label').htmlFor = `${name}Name`;
+    document.body.append(dialog);
+    return dialog;
+}
+
+// Asks for a name in the save dialog of the form's dialog { name, description }: the typed
+// name, or null for Cancel or Esc.
+export async function askName({ name, description }, proposed) {
+    const dialog = nameDialogOf(name);
     const field = dialog.querySelector('input');
     dialog.querySelector('.filter').textContent = description;
     field.value = proposed;

@@ -1,67 +1,85 @@
-// Where the page's files come from and go to. Open reads the chosen file into the module's
-// file system, where the program's own file layer reads it; every save is written there by the
-// same file layer first and then handed over: through the File System Access API where the
-// browser has it (Save then writes back to the file chosen by Save as), elsewhere and always
-// under the address "?download" as a download.
+// Where the page's files come from and go to. Open copies the beginning of the chosen file into
+// the module's file system, where the program's own file layer reads it; every save is written
+// there by the same file layer first and then handed over. Where the browser has the File
+// System Access API, the files chosen by Open and Save as are written back through their
+// handles; elsewhere, and always under the address "?download", a save is a download.
+//
+// A handle belongs to the document it was bound by: a dialog's choice waits for the read or
+// write of its own command and binds the document only when that succeeded; Open through the
+// file input, or a download, leaves the document with no handle, so that Save downloads.
 
 import { askName } from './dialogs.js';
 
-// What the program's file layer reports for a file the browser refused to write.
-const AccessDeniedCode = 5;
 // How long a handed-over download stays fetchable.
 const DownloadLifetimeMs = 60000;
+const ReadWrite = { mode: 'readwrite' };
 
-// The save dialog of each default extension.
-const SaveDialogs = { rom: 'SaveDialog1', txt: 'SaveDialog2' };
-
-// The text after the last "\", ":" or "/".
-export function namePart(name) {
-    return name.slice(Math.max(name.lastIndexOf('\\'), name.lastIndexOf(':'), name.lastIndexOf('/')) + 1);
+// The picker's file types of a dialog: its description and pattern ("*.rom").
+function pickerTypes({ description, pattern }) {
+    return [{ description, accept: { 'application/octet-stream': [extension(pattern)] } }];
 }
 
-// "description|pattern" split in two.
-function splitFilter(filter) {
-    const bar = filter.indexOf('|');
-    return bar < 0 ? [filter, ''] : [filter.slice(0, bar), filter.slice(bar + 1)];
+function extension(pattern) {
+    return pattern.replace(/^\*/, '');
 }
 
 export class Files {
     constructor(fs) {
         this.fs = fs;
         this.useDownloads = location.search === '?download' || typeof window.showSaveFilePicker !== 'function';
-        this.handles = new Map(); // file name -> the handle it was saved through
-        this.chosenHandle = null; // the handle of the last save dialog, until a save takes it
+        this.useOpenPicker = !this.useDownloads && typeof window.showOpenFilePicker === 'function';
+        this.documentHandle = null; // the file the document is bound to, where it has a handle
+        this.chosen = null; // this command's dialog choice: { file } or { handle } (null: a download)
     }
 
-    // The chosen file name, or null when the user cancelled.
-    async execute(kind, filter, defaultExt, fileName) {
-        this.chosenHandle = null;
-        const [description, pattern] = splitFilter(filter);
-        const extension = pattern.replace(/^\*/, '');
-        if (kind === 'open')
-            return this.open(extension);
-        const askInPage = () => askName(SaveDialogs[defaultExt] ?? SaveDialogs.rom, description, fileName);
-        if (this.useDownloads)
-            return askInPage();
+    // Runs the dialog the form named; the chosen file name, or null when the user cancelled.
+    async execute(dialog) {
+        this.chosen = null;
+        if (dialog.open)
+            return this.useOpenPicker ? this.pickToOpen(dialog) : this.chooseInput(dialog);
+        if (!this.useDownloads) {
+            try {
+                const handle = await window.showSaveFilePicker({
+                    suggestedName: dialog.fileName || undefined,
+                    types: pickerTypes(dialog),
+                });
+                this.chosen = { handle };
+                return handle.name;
+            } catch (error) {
+                if (error.name === 'AbortError')
+                    return null;
+                // The browser refused its dialog (for one, too long after the user's last
+                // click): this save takes the download path.
+            }
+        }
+        const name = await askName(dialog, dialog.fileName);
+        this.chosen = name === null ? null : { handle: null };
+        return name;
+    }
+
+    async pickToOpen(dialog) {
         try {
-            this.chosenHandle = await window.showSaveFilePicker({
-                suggestedName: namePart(fileName).trim() || undefined,
-                types: [{ description, accept: { 'application/octet-stream': [extension] } }],
-            });
+            const [handle] = await window.showOpenFilePicker({ types: pickerTypes(dialog) });
+            this.chosen = { handle };
+            return handle.name;
         } catch (error) {
             if (error.name === 'AbortError')
                 return null;
-            // The browser refused its dialog (for one, too long after the user's last click):
-            // this save takes the download path.
-            return askInPage();
+            return this.chooseInput(dialog);
         }
-        return this.chosenHandle.name;
     }
 
-    // Runs the file chooser; the chosen file is copied into the module's file system under its name.
-    async open(extension) {
-        const input = document.getElementById('OpenDialog1');
-        input.accept = extension;
+    // The file input named after the dialog, made on first use.
+    async chooseInput(dialog) {
+        let input = document.getElementById(dialog.name);
+        if (!input) {
+            input = document.createElement('input');
+            input.type = 'file';
+            input.id = dialog.name;
+            input.hidden = true;
+            document.body.append(input);
+        }
+        input.accept = extension(dialog.pattern);
         input.value = '';
         const done = new AbortController();
         const file = await new Promise(resolve => {
@@ -72,34 +90,79 @@ export class Files {
         done.abort();
         if (!file)
             return null;
-        this.fs.writeFile(file.name, new Uint8Array(await file.arrayBuffer()));
+        this.chosen = { file };
         return file.name;
     }
 
-    // Hands over the file `name` that the file layer has just written; 0, or the I/O error code
-    // of a write the browser refused.
-    async deliver(name) {
-        const bytes = this.fs.readFile(name);
-        const handle = this.chosenHandle ?? this.handles.get(name);
-        this.chosenHandle = null;
-        if (!handle || this.useDownloads) {
-            download(namePart(name), bytes);
-            return 0;
-        }
-        this.handles.set(name, handle);
-        try {
-            const writable = await handle.createWritable();
-            await writable.write(bytes);
-            await writable.close();
-        } catch {
-            return AccessDeniedCode;
-        }
-        return 0;
+    // A file the system handed over (its handle), chosen as the open dialog would choose it.
+    chooseGiven(handle) {
+        this.chosen = { handle };
     }
 
-    // A save dialog chosen for a command that then failed gives nothing to the next save.
+    // Copies the first `size` bytes of the chosen file into the module's file system as `name`;
+    // false when the browser refused to read it.
+    async fetch(name, size) {
+        const chosen = this.chosen ?? {};
+        const file = chosen.file ?? (await chosen.handle?.getFile());
+        if (!file)
+            return false;
+        const bytes = new Uint8Array(await file.slice(0, size).arrayBuffer());
+        this.fs.writeFile(name, bytes);
+        return true;
+    }
+
+    // The file chosen by the open dialog is the document's now.
+    bindOpened() {
+        this.documentHandle = this.chosen?.handle ?? null;
+        this.chosen = null;
+    }
+
+    // Hands over the file `name` that the file layer has just written: a document's file when
+    // nameDialog is given (the dialog to ask a download's name with), else a report. False
+    // when the browser refused the write.
+    async deliver(name, nameDialog) {
+        const bytes = this.fs.readFile(name);
+        const chosen = this.chosen;
+        this.chosen = null;
+        const handle = chosen ? chosen.handle : nameDialog ? this.documentHandle : null;
+        if (!handle || this.useDownloads) {
+            if (chosen && nameDialog)
+                this.documentHandle = null;
+            download(name, bytes);
+            return true;
+        }
+        if (!(await mayWrite(handle))) {
+            this.documentHandle = null;
+            const chosenName = await askName(nameDialog, handle.name);
+            if (chosenName !== null)
+                download(chosenName, bytes);
+            return true;
+        }
+        const writable = await handle.createWritable();
+        await writable.write(bytes);
+        await writable.close();
+        if (chosen && nameDialog)
+            this.documentHandle = handle;
+        return true;
+    }
+
+    // A dialog chosen for a command that then failed gives nothing to the next command.
     forgetChoice() {
-        this.chosenHandle = null;
+        this.chosen = null;
+    }
+}
+
+// Whether the page may write the file of handle, asking the user where it has to.
+// A question the browser will not ask (no click of the user's to answer) is a refusal.
+async function mayWrite(handle) {
+    if (typeof handle.queryPermission !== 'function')
+        return true;
+    try {
+        if ((await handle.queryPermission(ReadWrite)) === 'granted')
+            return true;
+        return (await handle.requestPermission(ReadWrite)) === 'granted';
+    } catch {
+        return false;
     }
 }
 

@@ -1,0 +1,159 @@
+#include "PageBridge.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace {
+
+int Length(std::u16string_view text) { return static_cast<int>(text.size()); }
+int Length(std::string_view text) { return static_cast<int>(text.size()); }
+
+// Takes over a NUL-terminated UTF-16 text that the page allocated in the module's heap; null
+// is no text.
+std::optional<std::u16string> Taken(char16_t* text)
+{
+    if (text == nullptr)
+        return std::nullopt;
+    std::u16string taken(text);
+    std::free(text);
+    return taken;
+}
+
+// The bodies below are JavaScript, which the C++ formatter would mangle. Names are UTF-8
+// (letters and digits), texts UTF-16; a text for the module is copied into its heap by
+// Module.page.heapText.
+// clang-format off
+
+EM_JS(char16_t*, JsFieldText, (const char* field, int fieldLength), {
+    return Module.page.heapText(Module.page.fieldText(UTF8ToString(field, fieldLength)));
+});
+
+EM_JS(void, JsSetFieldText, (const char* field, int fieldLength, const char16_t* text, int length), {
+    Module.page.setFieldText(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length));
+});
+
+EM_JS(void, JsSetFieldColour, (const char* field, int fieldLength, int painted, TColour colour), {
+    Module.page.setFieldColour(UTF8ToString(field, fieldLength), painted ? colour : null);
+});
+
+EM_JS(void, JsSetFieldDescription, (const char* field, int fieldLength, const char16_t* text, int length), {
+    Module.page.setFieldDescription(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length));
+});
+
+EM_JS(void, JsSetCaption, (const char16_t* text, int length), {
+    Module.page.setCaption(UTF16ToString(text, 2 * length));
+});
+
+EM_ASYNC_JS(char16_t*, JsConfirm, (const char16_t* text, int length), {
+    return Module.page.heapText(await Module.page.confirm(UTF16ToString(text, 2 * length)));
+});
+
+EM_ASYNC_JS(char16_t*, JsExecute,
+            (const char* name, int nameLength, int open, const char16_t* description, int descriptionLength,
+             const char16_t* pattern, int patternLength, const char16_t* fileName, int fileNameLength), {
+    const chosen = await Module.page.execute({
+        name: UTF8ToString(name, nameLength),
+        open: open !== 0,
+        description: UTF16ToString(description, 2 * descriptionLength),
+        pattern: UTF16ToString(pattern, 2 * patternLength),
+        fileName: UTF16ToString(fileName, 2 * fileNameLength),
+    });
+    return chosen === null ? 0 : Module.page.heapText(chosen);
+});
+
+EM_ASYNC_JS(void, JsShowError, (const char16_t* text, int length), {
+    await Module.page.showError(UTF16ToString(text, 2 * length));
+});
+
+EM_ASYNC_JS(int, JsFetch, (const char16_t* name, int length, int size), {
+    return await Module.page.fetch(UTF16ToString(name, 2 * length), size) ? 1 : 0;
+});
+
+EM_JS(void, JsBindOpened, (), { Module.page.bindOpened(); });
+
+EM_ASYNC_JS(int, JsDeliver,
+            (const char16_t* name, int length, int toDocument, const char* dialog, int dialogLength,
+             const char16_t* description, int descriptionLength, const char16_t* pattern, int patternLength), {
+    const nameDialog = toDocument ? {
+        name: UTF8ToString(dialog, dialogLength),
+        description: UTF16ToString(description, 2 * descriptionLength),
+        pattern: UTF16ToString(pattern, 2 * patternLength),
+    } : null;
+    return await Module.page.deliver(UTF16ToString(name, 2 * length), nameDialog) ? 1 : 0;
+});
+
+EM_JS(void, JsEnd, (), { Module.page.end(); });
+
+// clang-format on
+
+// A filter "description|pattern" in its two parts.
+struct TFilterParts {
+    std::u16string_view Description;
+    std::u16string_view Pattern;
+};
+
+TFilterParts FilterParts(std::u16string_view filter)
+{
+    const std::size_t bar = filter.find(u'|');
+    if (bar == std::u16string_view::npos)
+        return {filter, {}};
+    return {filter.substr(0, bar), filter.substr(bar + 1)};
+}
+
+bool Deliver(const std::u16string& name, const TFileDialog* nameDialog)
+{
+    const TFilterParts filter = FilterParts(nameDialog ? std::u16string_view(nameDialog->Filter) : u"");
+    const std::string_view dialog = nameDialog ? nameDialog->Name : std::string_view();
+    return JsDeliver(name.data(), Length(name), nameDialog != nullptr, dialog.data(), Length(dialog),
+                     filter.Description.data(), Length(filter.Description), filter.Pattern.data(),
+                     Length(filter.Pattern))
+           != 0;
+}
+
+}  // namespace
+
+namespace PageBridge {
+
+std::u16string FieldText(std::string_view field) { return *Taken(JsFieldText(field.data(), Length(field))); }
+
+void SetFieldText(std::string_view field, const std::u16string& text)
+{
+    JsSetFieldText(field.data(), Length(field), text.data(), Length(text));
+}
+
+void SetFieldColour(std::string_view field, std::optional<TColour> colour)
+{
+    JsSetFieldColour(field.data(), Length(field), colour.has_value(), colour.value_or(0));
+}
+
+void SetFieldDescription(std::string_view field, std::u16string_view description)
+{
+    JsSetFieldDescription(field.data(), Length(field), description.data(), Length(description));
+}
+
+void SetCaption(const std::u16string& caption) { JsSetCaption(caption.data(), Length(caption)); }
+
+std::u16string Confirm(const std::u16string& text) { return *Taken(JsConfirm(text.data(), Length(text))); }
+
+std::optional<std::u16string> Execute(const TFileDialog& dialog)
+{
+    const TFilterParts filter = FilterParts(dialog.Filter);
+    return Taken(JsExecute(dialog.Name.data(), Length(dialog.Name), dialog.Kind == TFileDialog::TKind::Open,
+                           filter.Description.data(), Length(filter.Description), filter.Pattern.data(),
+                           Length(filter.Pattern), dialog.FileName.data(), Length(dialog.FileName)));
+}
+
+void ShowError(const std::u16string& message) { JsShowError(message.data(), Length(message)); }
+
+bool Fetch(const std::u16string& name, int size) { return JsFetch(name.data(), Length(name), size) != 0; }
+
+void BindOpened() { JsBindOpened(); }
+
+bool DeliverDocument(const std::u16string& name, const TFileDialog& nameDialog) { return Deliver(name, &nameDialog); }
+
+bool DeliverChosen(const std::u16string& name) { return Deliver(name, nullptr); }
+
+void End() { JsEnd(); }
+
+}  // namespace PageBridge

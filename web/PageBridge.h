@@ -1,0 +1,47 @@
+#pragma once
+// The module's side of the bridge to the page: every call into the page's JavaScript is made
+// here (the page's side is page/bridge.js). Texts cross as UTF-16.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "FormView.h"
+#include "ModalDialogs.h"
+
+namespace PageBridge {
+
+std::u16string FieldText(std::string_view field);
+void SetFieldText(std::string_view field, const std::u16string& text);
+// Paints a field in 0x00BBGGRR; nothing gives it back its own background.
+void SetFieldColour(std::string_view field, std::optional<TColour> colour);
+// Gives a field the accessible description `description`; an empty one takes it away.
+void SetFieldDescription(std::string_view field, std::u16string_view description);
+void SetCaption(const std::u16string& caption);
+
+// The confirmation box; the value of the button that answered it ("Yes", "No", "Cancel"),
+// empty when Esc or the close button did.
+std::u16string Confirm(const std::u16string& text);
+// Shows the dialog of the form named dialog.Name; the chosen name, or nothing when cancelled.
+std::optional<std::u16string> Execute(const TFileDialog& dialog);
+void ShowError(const std::u16string& message);
+
+// Copies the first `size` bytes of the file the open dialog chose into the module's file
+// system as `name`; false when the browser refused to read it.
+bool Fetch(const std::u16string& name, int size);
+// The file the open dialog chose is now the document's file.
+void BindOpened();
+// Hands over the file `name` of the document that the file layer has just written: to the
+// choice of this command's save dialog, which then becomes the document's file, or else to the
+// file the document is bound to, or as a download. Where the document's file may not be
+// written, the page asks for a name with nameDialog and downloads it. False when the browser
+// refused the write.
+bool DeliverDocument(const std::u16string& name, const TFileDialog& nameDialog);
+// Hands over the file `name` to the choice of this command's save dialog (or as a download);
+// it never becomes the document's file. False when the browser refused the write.
+bool DeliverChosen(const std::u16string& name);
+
+// The window closed: the page ends the session.
+void End();
+
+}  // namespace PageBridge

@@ -1,0 +1,55 @@
+// The page's side of the bridge to the module (the module's side is PageBridge.cpp, with the
+// entry points of WebMain.cpp). The module calls `Module.page`; the page calls the module only
+// through the object that startModule resolves with. A call of the module that waits for the
+// page never sees a rejected promise: a failure of the page answers as the user's refusal would.
+
+// What a page function answers when it failed: the message goes to the console.
+async function settled(work, failed) {
+    try {
+        return await work();
+    } catch (error) {
+        console.error(error);
+        return failed;
+    }
+}
+
+// Loads the module. `view`: fieldText, setFieldText, setFieldColour (0x00BBGGRR or null),
+// setFieldDescription (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError; `files`: execute,
+// fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the module's code where
+// the page carries it itself.
+export async function startModule({ view, boxes, files, end, wasmBinary }) {
+    let module = null;
+    // A text for the module, copied into its heap (it frees it).
+    const heapText = text => {
+        const size = 2 * (text.length + 1);
+        const copy = module._malloc(size);
+        module.stringToUTF16(text, copy, size);
+        return copy;
+    };
+    const page = {
+        heapText,
+        fieldText: view.fieldText,
+        setFieldText: view.setFieldText,
+        setFieldColour: view.setFieldColour,
+        setFieldDescription: view.setFieldDescription,
+        setCaption: view.setCaption,
+        confirm: text => settled(() => boxes.confirm(text), ''),
+        showError: text => settled(() => boxes.showError(text)),
+        execute: dialog => settled(() => files.execute(dialog), null),
+        fetch: (name, size) => settled(() => files.fetch(name, size), false),
+        bindOpened: () => files.bindOpened(),
+        deliver: (name, nameDialog) => settled(() => files.deliver(name, nameDialog), false),
+        end,
+    };
+    module = await VentrikModule(wasmBinary ? { page, wasmBinary } : { page });
+    const run = (entry, args = []) =>
+        module.ccall(entry, null, args.map(() => 'string'), args, { async: true });
+    return {
+        fs: module.FS,
+        layout: () => JSON.parse(module.ccall('VentrikLayout', 'string', [], [])),
+        start: () => run('VentrikStart'),
+        command: name => run('VentrikCommand', [name]),
+        openGiven: name => run('VentrikOpenGiven', [name]),
+        hasWork: () => module.ccall('VentrikHasWork', 'number', [], []) !== 0,
+    };
+}
