@@ -4,9 +4,7 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { cp1251, layoutOf, useBench } from './support.mjs';
-
-const bench = useBench();
+import { captionOf, cp1251, eachBrowser, fieldsOf, layoutOf } from './support.mjs';
 
 // Boxes relative to the client area Form1.
 async function boxesIn(page, selectors) {
@@ -19,90 +17,102 @@ async function boxesIn(page, selectors) {
     }, selectors);
 }
 
-test('every control stands at its table place inside Form1 under the menu bar', async t => {
-    const page = await bench.open(t);
-    const layout = await layoutOf(page);
-    const placed = [...layout.controls, ...layout.grids];
-    const boxes = await boxesIn(page, placed.map(control => `#${control.name}`));
-    placed.forEach((control, i) => {
-        const { left, top, width, height } = control;
-        assert.deepEqual(boxes[i], { left, top, width, height }, control.name);
+// Firefox places boxes in sixtieths of a pixel.
+const FirefoxLayoutUnit = 1 / 60;
+
+// Boxes in the viewport.
+function boxesOf(page, selectors) {
+    return Promise.all(selectors.map(async selector => (await page.$(selector)).boundingBox()));
+}
+
+eachBrowser(bench => {
+    test('every control stands at its table place inside Form1 under the menu bar', async t => {
+        const page = await bench.open(t);
+        const layout = await layoutOf(page);
+        const placed = [...layout.controls, ...layout.grids];
+        const boxes = await boxesIn(page, placed.map(control => `#${control.name}`));
+        placed.forEach((control, i) => {
+            const { left, top, width, height } = control;
+            assert.deepEqual(boxes[i], { left, top, width, height }, control.name);
+        });
+
+        const labels = await page.$$eval('#Form1 .label', spans =>
+            spans.map(span => ({ text: span.textContent, left: span.offsetLeft, top: span.offsetTop })));
+        assert.deepEqual(labels, layout.labels.map(({ text, left, top }) => ({ text, left, top })));
+
+        const [client, bar] = await boxesOf(page, ['#Form1', '#MainMenu1']);
+        assert.deepEqual([client.width, client.height], [layout.width, layout.height]);
+        assert.equal(client.y, bar.y + bar.height);
     });
 
-    const labels = await page.$$eval('#Form1 .label', spans =>
-        spans.map(span => ({ text: span.textContent, left: span.offsetLeft, top: span.offsetTop })));
-    assert.deepEqual(labels, layout.labels.map(({ text, left, top }) => ({ text, left, top })));
+    test('the menu bar holds the file menu and the report', async t => {
+        const page = await bench.open(t);
+        const shown = await page.$$eval('#MainMenu1 button', buttons => buttons.map(b => [b.id, b.textContent]));
+        assert.deepEqual(shown, [
+            ['N1', cp1251('D4 E0 E9 EB')], // Файл
+            ['mnuNew', cp1251('CD EE E2 FB E9')], // Новый
+            ['mnuOpen', cp1251('CE F2 EA F0 FB F2 FC')], // Открыть
+            ['mnuSave', cp1251('D1 EE F5 F0 E0 ED E8 F2 FC')], // Сохранить
+            ['mnuSaveAs', cp1251('D1 EE F5 F0 E0 ED E8 F2 FC 20 EA E0 EA')], // Сохранить как
+            ['mnuClose', cp1251('C2 FB E9 F2 E8')], // Выйти
+            ['', ''],
+            ['mnuReport', cp1251('CE F2 F7 E5 F2')], // Отчет
+        ]);
+    });
 
-    const [client, bar] = await Promise.all(['#Form1', '#MainMenu1'].map(s => page.locator(s).boundingBox()));
-    assert.deepEqual([client.width, client.height], [layout.width, layout.height]);
-    assert.equal(client.y, bar.y + bar.height);
-});
+    test('start-up: the caption in the title, the default program, empty decode lines, no marker', async t => {
+        const page = await bench.open(t);
+        // "Эмулятор микротренажера Ventrik", then nine blanks
+        const caption =
+            cp1251('DD EC F3 EB FF F2 EE F0 20 EC E8 EA F0 EE F2 F0 E5 ED E0 E6 E5 F0 E0 20 56 65 6E 74 72 69 6B') +
+            ' '.repeat(9);
+        assert.equal(await captionOf(page), caption);
+        assert.equal(await page.title(), caption.trimEnd());
 
-test('the menu bar holds the file menu and the report', async t => {
-    const page = await bench.open(t);
-    const shown = await page.$$eval('#MainMenu1 button', buttons => buttons.map(b => [b.id, b.textContent]));
-    assert.deepEqual(shown, [
-        ['N1', cp1251('D4 E0 E9 EB')], // Файл
-        ['mnuNew', cp1251('CD EE E2 FB E9')], // Новый
-        ['mnuOpen', cp1251('CE F2 EA F0 FB F2 FC')], // Открыть
-        ['mnuSave', cp1251('D1 EE F5 F0 E0 ED E8 F2 FC')], // Сохранить
-        ['mnuSaveAs', cp1251('D1 EE F5 F0 E0 ED E8 F2 FC 20 EA E0 EA')], // Сохранить как
-        ['mnuClose', cp1251('C2 FB E9 F2 E8')], // Выйти
-        ['', ''],
-        ['mnuReport', cp1251('CE F2 F7 E5 F2')], // Отчет
-    ]);
-});
+        const fields = await fieldsOf(page);
+        const defaultWord = ['0000', '0000', '0000', '0100', '0111', '0001', '0010', '0000'];
+        for (let n = 1; n <= 128; ++n)
+            assert.equal(fields[`Edit${n}`], defaultWord[(n - 1) % 8], `Edit${n}`);
+        for (let n = 129; n <= 148; ++n)
+            assert.equal(fields[`Edit${n}`], '0000', `Edit${n}`);
+        for (let n = 149; n <= 164; ++n)
+            assert.equal(fields[`Edit${n}`], '', `Edit${n}`);
+        for (const name of ['SPEdit', 'PCEdit', 'RQEdit', 'FlagsEdit', 'VS1OutEdit', 'VU1OutEdit', 'StRegEdit'])
+            assert.equal(fields[name], '0000', name);
+        const colours = await page.$$eval('#Form1 input', inputs =>
+            [...new Set(inputs.map(i => getComputedStyle(i).backgroundColor))]);
+        assert.deepEqual(colours, ['rgb(255, 255, 255)']);
+    });
 
-test('start-up: the caption in the title, the default program, empty decode lines, no marker', async t => {
-    const page = await bench.open(t);
-    // "Эмулятор микротренажера Ventrik", then nine blanks
-    const caption = cp1251('DD EC F3 EB FF F2 EE F0 20 EC E8 EA F0 EE F2 F0 E5 ED E0 E6 E5 F0 E0 20 56 65 6E 74 72 69 6B') +
-        ' '.repeat(9);
-    assert.equal(await page.locator('title').textContent(), caption);
-    assert.equal(await page.title(), caption.trimEnd());
+    // A grid takes the focus on its table, inside the placed control.
+    test('Tab walks the controls in the window tab order', async t => {
+        const page = await bench.open(t);
+        const { tabOrder } = await layoutOf(page);
+        await page.focus(`#${tabOrder[0]}`);
+        const walked = [tabOrder[0]];
+        for (let i = 1; i < tabOrder.length; ++i) {
+            await page.keyboard.press('Tab');
+            walked.push(await page.evaluate(() => document.activeElement.closest('[id]').id));
+        }
+        assert.deepEqual(walked, tabOrder);
+    });
 
-    const fields = await page.$$eval('#Form1 input', inputs => Object.fromEntries(inputs.map(i => [i.id, i.value])));
-    const defaultWord = ['0000', '0000', '0000', '0100', '0111', '0001', '0010', '0000'];
-    for (let n = 1; n <= 128; ++n)
-        assert.equal(fields[`Edit${n}`], defaultWord[(n - 1) % 8], `Edit${n}`);
-    for (let n = 129; n <= 148; ++n)
-        assert.equal(fields[`Edit${n}`], '0000', `Edit${n}`);
-    for (let n = 149; n <= 164; ++n)
-        assert.equal(fields[`Edit${n}`], '', `Edit${n}`);
-    for (const name of ['SPEdit', 'PCEdit', 'RQEdit', 'FlagsEdit', 'VS1OutEdit', 'VU1OutEdit', 'StRegEdit'])
-        assert.equal(fields[name], '0000', name);
-    const colours = await page.$$eval('#Form1 input', inputs => [...new Set(inputs.map(i => getComputedStyle(i).backgroundColor))]);
-    assert.deepEqual(colours, ['rgb(255, 255, 255)']);
-});
-
-// A grid takes the focus on its table, inside the placed control.
-test('Tab walks the controls in the window tab order', async t => {
-    const page = await bench.open(t);
-    const { tabOrder } = await layoutOf(page);
-    await page.focus(`#${tabOrder[0]}`);
-    const walked = [tabOrder[0]];
-    for (let i = 1; i < tabOrder.length; ++i) {
-        await page.keyboard.press('Tab');
-        walked.push(await page.evaluate(() => document.activeElement.closest('[id]').id));
-    }
-    assert.deepEqual(walked, tabOrder);
-});
-
-test('the bench keeps its size in a roomy window and shrinks whole in a small one', async t => {
-    const sizes = [
-        { viewport: { width: 1024, height: 768 }, scale: 1 },
-        { viewport: { width: 500, height: 700 }, scale: 500 / 785 },
-        { viewport: { width: 800, height: 400 }, scale: null }, // set by the height
-    ];
-    for (const { viewport, scale } of sizes) {
-        const page = await bench.open(t, '', viewport);
-        const [client, whole] = await Promise.all(['#Form1', '#Bench'].map(s => page.locator(s).boundingBox()));
-        const factor = client.width / 785;
-        assert.ok(Math.abs(client.height / 665 - factor) < 1e-6, 'scaled as a whole');
-        assert.ok(whole.width <= viewport.width + 0.5 && whole.height <= viewport.height + 0.5, 'fits');
-        if (scale !== null)
-            assert.ok(Math.abs(factor - scale) < 1e-3, `${viewport.width} x ${viewport.height}: ${factor}`);
-        else
-            assert.ok(Math.abs(whole.height - viewport.height) < 1, 'fills the height');
-    }
+    test('the bench keeps its size in a roomy window and shrinks whole in a small one', async t => {
+        const sizes = [
+            { viewport: { width: 1024, height: 768 }, scale: 1 },
+            { viewport: { width: 500, height: 700 }, scale: 500 / 785 },
+            { viewport: { width: 800, height: 400 }, scale: null }, // set by the height
+        ];
+        for (const { viewport, scale } of sizes) {
+            const page = await bench.open(t, '', viewport);
+            const [client, whole] = await boxesOf(page, ['#Form1', '#Bench']);
+            const factor = client.width / 785;
+            assert.ok(Math.abs(client.height - 665 * factor) < FirefoxLayoutUnit, 'scaled as a whole');
+            assert.ok(whole.width <= viewport.width + 0.5 && whole.height <= viewport.height + 0.5, 'fits');
+            if (scale !== null)
+                assert.ok(Math.abs(factor - scale) < 1e-3, `${viewport.width} x ${viewport.height}: ${factor}`);
+            else
+                assert.ok(Math.abs(whole.height - viewport.height) < 1, 'fills the height');
+        }
+    });
 });

@@ -1,14 +1,15 @@
-// Saving where the browser has the File System Access API: Save as asks through the browser's
-// save dialog and writes to the chosen file; Save then writes back to that same file. Headless
-// Chromium cannot answer the real dialog, so the page gets one that answers as the test says
-// and keeps what each file handle was given.
+// Saving where the browser has the File System Access API (Chromium): Save as asks through the
+// browser's save dialog and writes to the chosen file; Save then writes back to that same file.
+// Headless Chromium cannot answer the real dialog, so the page gets one that answers as the test
+// says and keeps what each file handle was given.
 
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { CaptionPrefix, answerSaveDialog, downloadOf, fileMenu, programEdit, useBench } from './support.mjs';
-
-const bench = useBench();
+import {
+    CaptionPrefix, answerSaveDialog, captionOf, click, downloadOf, downloadsStarted, eachBrowser, fileMenu, fill,
+    programEdit, valueOf,
+} from './support.mjs';
 
 // Stands in for window.showSaveFilePicker: the next answer is window.pickerAnswers.shift()
 // (a name, null for Cancel, none left: the browser refuses to show it); window.writes records
@@ -37,49 +38,47 @@ function fakePicker() {
     };
 }
 
-async function open(t) {
-    const page = await bench.open(t, '', undefined, fakePicker);
-    let downloads = 0;
-    page.on('download', () => ++downloads);
-    return { page, downloads: () => downloads };
-}
+eachBrowser(bench => {
+    const open = t => bench.open(t, '', undefined, fakePicker);
 
-test('Save as writes to the file chosen in the browser dialog, and Save writes back to it', async t => {
-    const { page, downloads } = await open(t);
-    await page.evaluate(() => window.pickerAnswers.push('mine'));
-    await fileMenu(page, 'mnuSaveAs');
-    await page.waitForFunction(() => window.writes.length === 1);
-    assert.equal(await page.locator('title').textContent(), CaptionPrefix + 'mine.rom');
-
-    await page.fill(`#${programEdit(0, 0)}`, '0001');
-    await page.click('#Button2');
-    await fileMenu(page, 'mnuSave');
-    await page.waitForFunction(() => window.writes.length === 2);
-    const writes = await page.evaluate(() => window.writes);
-    assert.deepEqual(writes.map(([name, bytes]) => [name, bytes.length, bytes[0]]), [['mine', 128, 0], ['mine', 128, 1]]);
-    assert.equal(await page.evaluate(() => window.pickerCalls.length), 1, 'Save asked nothing');
-    assert.equal(downloads(), 0);
-});
-
-test('a cancelled browser save dialog writes nothing and keeps the caption', async t => {
-    const { page, downloads } = await open(t);
-    await page.evaluate(() => window.pickerAnswers.push(null));
-    await fileMenu(page, 'mnuSaveAs');
-    await page.waitForFunction(() => window.pickerCalls.length === 1);
-    await page.click('#Button5'); // the command is over: the page takes the next one
-    assert.equal(await page.inputValue('#PCEdit'), '0001');
-    assert.deepEqual(await page.evaluate(() => window.writes), []);
-    assert.equal(await page.locator('title').textContent(), CaptionPrefix + ' '.repeat(5));
-    assert.equal(downloads(), 0);
-});
-
-test('a save dialog the browser refuses to show gives way to the name dialog and a download', async t => {
-    const { page } = await open(t);
-    const saved = await downloadOf(page, async () => {
+    test('Save as writes to the file chosen in the browser dialog, and Save writes back to it', async t => {
+        const page = await open(t);
+        await page.evaluate(() => window.pickerAnswers.push('mine'));
         await fileMenu(page, 'mnuSaveAs');
-        await answerSaveDialog(page, 'SaveDialog1', 'fallback');
+        await page.waitForFunction(() => window.writes.length === 1);
+        assert.equal(await captionOf(page), CaptionPrefix + 'mine.rom');
+
+        await fill(page, programEdit(0, 0), '0001');
+        await click(page, 'Button2');
+        await fileMenu(page, 'mnuSave');
+        await page.waitForFunction(() => window.writes.length === 2);
+        const writes = await page.evaluate(() => window.writes);
+        assert.deepEqual(writes.map(([name, bytes]) => [name, bytes.length, bytes[0]]),
+            [['mine', 128, 0], ['mine', 128, 1]]);
+        assert.equal(await page.evaluate(() => window.pickerCalls.length), 1, 'Save asked nothing');
+        assert.equal(downloadsStarted(page), 0);
     });
-    assert.equal(saved.name, 'fallback.rom');
-    assert.equal(saved.bytes.length, 128);
-    assert.equal(await page.locator('title').textContent(), CaptionPrefix + 'fallback.rom');
-});
+
+    test('a cancelled browser save dialog writes nothing and keeps the caption', async t => {
+        const page = await open(t);
+        await page.evaluate(() => window.pickerAnswers.push(null));
+        await fileMenu(page, 'mnuSaveAs');
+        await page.waitForFunction(() => window.pickerCalls.length === 1);
+        await click(page, 'Button5'); // the command is over: the page takes the next one
+        assert.equal(await valueOf(page, 'PCEdit'), '0001');
+        assert.deepEqual(await page.evaluate(() => window.writes), []);
+        assert.equal(await captionOf(page), CaptionPrefix + ' '.repeat(5));
+        assert.equal(downloadsStarted(page), 0);
+    });
+
+    test('a save dialog the browser refuses to show gives way to the name dialog and a download', async t => {
+        const page = await open(t);
+        const saved = await downloadOf(page, async () => {
+            await fileMenu(page, 'mnuSaveAs');
+            await answerSaveDialog(page, 'SaveDialog1', 'fallback');
+        });
+        assert.equal(saved.name, 'fallback.rom');
+        assert.equal(saved.bytes.length, 128);
+        assert.equal(await captionOf(page), CaptionPrefix + 'fallback.rom');
+    });
+}, ['chromium']);
