@@ -4,7 +4,7 @@
 #   ./ventrik.sh web      builds the browser front end and serves it at http://127.0.0.1:8080/
 #   ./ventrik.sh test     runs every test: the default build, the same tests again under
 #                         AddressSanitizer and UndefinedBehaviorSanitizer, a short run of
-#                         every fuzz target, then the page in headless Chromium
+#                         every fuzz target, then the page in headless Chromium and Firefox
 #   ./ventrik.sh package  builds the Debian package, checks it with lintian and prints its
 #                         path as the last line
 # The builds are the CMake presets of CMakePresets.json.
@@ -32,10 +32,10 @@ package_packages=(
 )
 
 # What the browser front end needs: Emscripten (whose JavaScript helpers node finds through
-# NODE_PATH), and for its tests Chromium driven from node.
+# NODE_PATH), and for its tests Chromium and Firefox ESR driven from node.
 web_packages=(
     emscripten node-acorn
-    chromium
+    chromium firefox-esr
 )
 export NODE_PATH=/usr/share/nodejs
 
@@ -71,11 +71,17 @@ build_web() {
     cmake --build --preset web -j "$(nproc)"
 }
 
-# The page in headless Chromium: playwright-core as the lockfile pins it, no browser download.
+# The page in headless Chromium and Firefox: puppeteer-core as the lockfile pins it, driving the
+# installed browsers (no browser download). One file at a time, each starting its own browsers;
+# Node 18 has no --test-concurrency.
 web_tests() {
     build_web
-    (cd tests/web && npm ci --ignore-scripts --no-audit --no-fund)
-    node --test --test-concurrency=1 tests/web/
+    (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
+    local file failed=0
+    for file in tests/web/*.test.mjs; do
+        node --test "$file" || failed=1
+    done
+    return "$failed"
 }
 
 # Each fuzz target for a while from its seed corpus; a finding stops with its report.

@@ -8,13 +8,14 @@
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const folder = process.argv[2];
 const read = name => readFileSync(join(folder, name));
 const text = name => read(name).toString('utf8');
 
-// Every file of the served page, the entry first.
-const PageFiles = [
+// Every file of the served page, the entry first (the service worker adds itself).
+export const PageFiles = [
     'index.html',
     'ventrik.css',
     'ventrik.js',
@@ -91,5 +92,7 @@ function writeSingleFile() {
     writeFileSync(join(folder, 'ventrik.html'), page);
 }
 
-writeServiceWorker();
-writeSingleFile();
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+    writeServiceWorker();
+    writeSingleFile();
+}

@@ -77,6 +77,9 @@ const ChromiumFlags = [
     '--disable-background-networking',
     '--disable-component-update',
     '--disable-sync',
+    // Headless Chromium cannot answer the File System Access dialogs: the page takes its file
+    // input and downloads, and the tests of those dialogs give it stand-ins.
+    '--disable-blink-features=FileSystemAccessLocal',
 ];
 
 const FirefoxPrefs = {
@@ -99,7 +102,7 @@ const Launchers = {
                 if (!page)
                     return;
                 byGuid.set(guid, [page, suggestedFilename]);
-                page.begin(suggestedFilename);
+                page.begin();
             });
             session.on('Browser.downloadProgress', ({ guid, state, filePath }) => {
                 if (state !== 'inProgress' && byGuid.has(guid)) {
@@ -130,7 +133,7 @@ const Launchers = {
                 if (!page)
                     return;
                 names.set(url, suggestedFilename);
-                page.begin(suggestedFilename);
+                page.begin();
             });
             browser.connection.on('browsingContext.downloadEnd', ({ context, url, status, filepath }) => {
                 downloads.get(context)?.end(names.get(url), status === 'complete' ? filepath : null);
@@ -142,13 +145,12 @@ const Launchers = {
 };
 export const Browsers = Object.keys(Launchers);
 
-// The downloads of one page: "begin" with the name the page gave, "end" with the file written
-// (null: the browser gave up).
+// The downloads of one page: how many began, and an "end" event with the browser's name for
+// each and the file written (null: the browser gave up).
 class Downloads extends EventEmitter {
     started = 0;
-    begin(name) {
+    begin() {
         ++this.started;
-        this.emit('begin', name);
     }
     end(name, path) {
         this.emit('end', { name, path });
