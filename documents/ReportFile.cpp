@@ -10,6 +10,8 @@ TReportRecord ReportBuffer{};
 namespace {
 
 constexpr std::size_t LineLimit = 50;
+// "The report editor is not ready yet": the trainer's own header, kept, as is the record of counted
+// lines under a .txt name and the earlier, longer line's characters left after a shorter one.
 constexpr TReportLine ReportHeader(u"Редактор отчета еще не готов \r\n");
 static_assert(ReportHeader.Length == 31);
 

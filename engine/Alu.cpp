@@ -221,6 +221,8 @@ void SetAluFlags(TMachineState& state, Byte R, Byte S, Byte RawResult, Byte LowS
     case 2:
         flagP = !t.AllPropagate;
         flagG = !(g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1]) || (p[3] && p[2] && p[1] && g[0]));
+        // For codes 1 and 2, C4 is bit 4 of this raw sum, not the subtractor's carry, and OVR departs
+        // from a subtractor's when the subtracted operand is 8 (the trainer's own).
         c4 = RawResult & 16;
         ovr = c4 != bool(LowSum & 8);
         break;
@@ -242,6 +244,8 @@ void SetAluFlags(TMachineState& state, Byte R, Byte S, Byte RawResult, Byte LowS
         flagP = t.AnyGenerate;
         flagG = g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1]) || (p[3] && p[2] && p[1] && p[0]);
         c4 = !(g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1]) || (p[3] && p[2] && p[1] && p[0] && (g[0] || !c0)));
+        // U's second term is NOT g2 alone, and V's fourth product takes p0, not NOT p0: the
+        // trainer's own equations, kept as they are.
         const bool u = !p[2] || !g[2] || !p[1] || (!g[2] && !g[1] && !p[0]) || (!g[2] && !g[1] && !g[0] && c0);
         const bool v = !p[3] || (!g[3] && !p[2]) || (!g[3] && !g[2] && !p[1]) || (!g[3] && !g[2] && !g[1] && p[0])
                        || (!g[3] && !g[2] && !g[1] && !g[0] && c0);

@@ -6,7 +6,8 @@ using TName = TShortString<8>;
 using TDestinationText = TShortString<20>;
 
 // The tables are written as UTF-16 and stored as Windows-1251. Every \u escape below is a
-// Cyrillic letter (\u0420, \u041E, \u041D, \u0410, \u0412); every plain letter is Latin.
+// Cyrillic letter (\u0420, \u041E, \u041D, \u0410, \u0412); every plain letter is Latin. The mix of
+// look-alikes is the trainer's own and is kept letter for letter.
 
 // Operand names by I0-2, R then S. The letter in brackets is Cyrillic in rows 0 and 1, Latin in
 // rows 3 to 5.
@@ -32,7 +33,7 @@ constexpr TName SNames[8] = {
     TName(u"0"),
 };
 
-// Function names by I3-5; "CO" is Latin C and O.
+// Function names by I3-5; "CO" is Latin C and the letter O, for the carry-in C0 (the trainer's own).
 constexpr TName FunctionNames[8] = {
     TName(u"R+S+CO"), TName(u"S-R-1+CO"), TName(u"R-S-1+CO"), TName(u"RvS"),
     TName(u"R*S"),    TName(u"/R*S"),     TName(u"R(+)S"),    TName(u"/R/(+)/S"),

@@ -39,7 +39,9 @@ struct TShiftInputs {
 
 using enum TShiftIn;
 
-// Indexed [shifted together with RQ][mode]. A right shift fills bit 3, a left shift bit 0.
+// Indexed [shifted together with RQ][mode]. A right shift fills bit 3, a left shift bit 0. The
+// mode's low bit is bit 3 of M0, the operand-source byte; alone, mode 2 rotates as mode 1 does
+// and a left shift in mode 3 is a logical one (the trainer's own).
 constexpr TShiftInputs RightInputs[2][4] = {
     {{Zero, Zero}, {RegBit0, Zero}, {RegBit0, Zero}, {RegBit3, Zero}},
     {{Zero, Zero}, {RegBit0, RQBit0}, {RQBit0, RegBit0}, {RegBit3, RegBit0}},
@@ -156,5 +158,6 @@ void StoreResult(TMachineState& state, Byte F)
         state.RON[word.B & 15] = stored.RonB;
     if (dest.StoreRQ || dest.RegCount == 2)
         state.RQ = stored.RQ;
+    // Code 2 reads RON[A] after RON[B] was written, so with A = B it shows F (the trainer's own).
     state.VS1Out = dest.OutputA ? state.RON[word.A & 15] & 15 : F & 15;
 }

@@ -25,6 +25,8 @@ void SetFlag(TMachineState& state, Byte mask) { state.Flags |= mask; }
 
 void ClearFlag(TMachineState& state, Byte mask) { state.Flags &= static_cast<Byte>(~mask); }
 
+// The sequencer runs first, so a conditional code tests StReg as earlier steps left it, never the
+// flags of its own word (the trainer's own order).
 void StepMachine(TMachineState& state)
 {
     const bool loadStReg = NextAddress(state);

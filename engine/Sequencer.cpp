@@ -14,7 +14,9 @@ enum class TSeqAction : Byte {
     Push,      // push (PC+1) mod 16 and go on to it
 };
 
-// A condition holds when StReg AND Mask equals Want; mask 0 is "always".
+// A condition holds when StReg AND Mask equals Want; mask 0 is "always". Only the unconditional
+// codes load StReg at the end of the step, whether or not a conditional one's condition holds
+// (the trainer's own).
 struct TSeqCode {
     Byte Mask;
     Byte Want;
@@ -29,7 +31,7 @@ constexpr TSeqCode SeqCodes[16] = {
     {FlagZ, 0, Jump, Next, false},          // 0  Jnz
     {0, 0, Jump, Next, true},               // 1  Jmp
     {0, 0, Next, Next, true},               // 2  Jnxt
-    {0, 0, JumpZero, Next, true},           // 3  Jadr
+    {0, 0, JumpZero, Next, true},           // 3  Jadr: word 0, not AR (the trainer's own)
     {FlagZ, 0, Call, Next, false},          // 4  Clnz
     {0, 0, Call, Next, true},               // 5  Call
     {0, 0, Return, Next, true},             // 6  Ret
@@ -46,6 +48,8 @@ constexpr TSeqCode SeqCodes[16] = {
 
 }  // namespace
 
+// The stack is circular, as the trainer's is: no empty or full state, a fifth push overwrites
+// the oldest entry, a pop of nothing returns what its slot holds, and a pop leaves the slot's value.
 void PushStack(TMachineState& state, Byte value)
 {
     const Byte sp = state.SP & 3;

@@ -11,8 +11,8 @@
 
 namespace {
 
-// Where the file dialogs start: the given folder on Windows, the home folder elsewhere (the
-// root folder when HOME is unset).
+// Where the file dialogs start: the given folder on Windows ("c:\" for Open, "C:\" for the
+// saves, as the trainer has them), the home folder elsewhere (the root folder when HOME is unset).
 std::u16string StartFolder([[maybe_unused]] std::u16string_view windowsFolder)
 {
 #ifdef _WIN32
@@ -72,6 +72,7 @@ bool TForm1::GoOnAfter(TAnswer answer)
         return true;
     if (FileState == PanelsLoaded)
         return SaveAs();
+    // Bound to a file: program memory as the machine holds it, without the panels (the trainer's own).
     Files.SaveProgram(Machine, FileName);
     return true;
 }
@@ -112,6 +113,7 @@ void TForm1::mnuNewClick()
 {
     if (FileState != NothingToSave) {
         const TAnswer answer = FileState == PanelsLoaded ? MesNewFile() : MesOldFile();
+        // New alone reads the panels before saving a bound document (the trainer's own).
         if (answer == TAnswer::Yes && FileState == BoundToFile)
             LoadAll();
         if (!GoOnAfter(answer))
@@ -147,6 +149,7 @@ void TForm1::OpenGivenFile(const std::u16string& name)
         Guarded([this, &name] { OpenChosenFile(name); });
 }
 
+// Writes program memory as the machine holds it; typing alone leaves nothing to save (the trainer's own).
 void TForm1::mnuSaveClick()
 {
     if (FileState == NothingToSave)

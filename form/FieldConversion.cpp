@@ -15,7 +15,7 @@ std::u16string TForm1::ByToStr(Byte value)
 }
 
 // Each of the first four characters is a decimal digit weighted 8, 4, 2, 1 (digits 2-9 are
-// taken as they stand, so the sum reaches at most 135). The first character that is not a digit,
+// taken as they stand, so the sum reaches at most 135: the trainer's own). The first character that is not a digit,
 // or the first missing position of a short text (quoted as the empty text), fails the conversion;
 // the message holds the character in Windows-1251, like every text of the program's own.
 Byte TForm1::StrToBy(std::u16string_view text)

@@ -10,6 +10,8 @@ TForm1::TForm1(IFormView& view, IModalDialogs& dialogs, IDocumentFiles& files)
 // The reference grids are filled by the front end from the layout table when it creates them.
 void TForm1::FormCreate()
 {
+    // Four blanks end the prefix and the name is five blanks until a file is chosen, so the caption
+    // ends in nine blanks (the trainer's own).
     CaptionPrefix = u"Эмулятор микротренажера Ventrik    ";
     Loaded = false;
     PrevPC = 0;

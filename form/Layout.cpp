@@ -75,7 +75,8 @@ constexpr std::u16string_view StRegText = u"StReg";
 constexpr std::u16string_view PQText = u"PQ";    // Latin
 constexpr std::u16string_view RONText = u"РОН";  // Cyrillic
 
-// Column headings, panel captions and register captions.
+// Column headings, panel captions and register captions. RQ is labelled "PQ" in Latin letters,
+// as on the trainer.
 constexpr TControl Captions[] = {
     Label(ToText, 301, -1),      Label(FromText, 350, -2),    Label(AluText, 397, -1),     Label(ARText, 229, 18),
     Label(CAText, 261, 17),      Label(M1Text, 292, 17),      Label(M0Text, 344, 17),      Label(COText, 395, 17),
@@ -209,6 +210,7 @@ constexpr TControl ButtonAt(std::string_view name, int left, int top, int width,
     return {TControlKind::Button, name, left, top, width, height, text, false, text, {}};
 }
 
+// "Загрузить комады" lacks a letter, as on the trainer; kept.
 constexpr TControl Buttons[] = {
     ButtonAt("Button5", 549, 291, 127, 25, u"Выполнить команды"),
     ButtonAt("Button3", 549, 327, 127, 25, u"Сброс регистр. и флаг."),

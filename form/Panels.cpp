@@ -80,7 +80,9 @@ void TForm1::ShowSign()
     ShowFlags();
 }
 
-// Parts of Flags as decimal numbers; none of them reads StReg.
+// Parts of Flags as decimal numbers, as the trainer shows them: P as Flags AND 16 ("16"), G as
+// Flags >> 5 (up to "7" with bits 6 and 7 set), and the StReg row as Flags masked ("8", "4", "2",
+// "1"); none of them reads StReg, and no load reads them back.
 void TForm1::ShowFlags()
 {
     const Byte flags = Machine.Flags;
@@ -100,6 +102,7 @@ void TForm1::ShowCommands()
         View.SetFieldText(EditName(FirstDecodeEdit + word), DecodeCp1251(DecodeCommand(Machine, word).View()));
 }
 
+// The decode lines are left as they are (the trainer's own): only LoadAll rewrites them.
 void TForm1::ShowAll()
 {
     ShowProgMem();

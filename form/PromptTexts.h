@@ -1,6 +1,8 @@
 #pragma once
 // The confirmation prompts of the document commands. "%1" stands for the name part of the
-// current file name; "\n\r" (line feed, then carriage return) breaks a line.
+// current file name; "\n\r" (line feed, then carriage return) breaks a line. The order of the
+// break, the blanks, the lower-case "файл" and the question mark without a blank in the
+// untitled New prompt are the trainer's own.
 
 #include <string_view>
 

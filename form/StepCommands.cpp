@@ -16,7 +16,8 @@ void TForm1::Button5Click()
     test();
 }
 
-// "Сброс регистр. и флаг.": the stack and program fields keep their texts.
+// "Сброс регистр. и флаг.": the stack and program fields keep their texts (the trainer's own), so
+// the next load reads the old stack back.
 void TForm1::Button3Click()
 {
     ResetRegisters(Machine);
@@ -27,7 +28,8 @@ void TForm1::Button3Click()
     ReSetMarker();
 }
 
-// "Загрузить комады".
+// "Загрузить комады" (the trainer's spelling). The document becomes "loaded, never saved" from any
+// state, also when it was bound to a file (the trainer's own).
 void TForm1::Button2Click()
 {
     LoadAll();

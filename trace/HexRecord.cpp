@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "TraceOptions.h"
+#include "TraceArgument.h"
 #include "Utf8.h"
 
 namespace {

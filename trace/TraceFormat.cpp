@@ -5,6 +5,7 @@
 #include <string>
 
 #include "FieldText.h"
+#include "MachineRegisters.h"
 #include "Utf8.h"
 
 namespace {
@@ -12,29 +13,24 @@ namespace {
 // The longest decode line the tables give; shorter lines are padded to it in the text trace.
 constexpr std::size_t DecodeWidth = 52;
 
-struct TFlagName {
-    const char* Name;
-    Byte Mask;
-};
+// The one-byte registers printed before the flags and after them, in printing order; the flags
+// Z to G between them.
+constexpr TRegisterId LeadingRegisters[] = {TRegisterId::VU1Out, TRegisterId::VS1Out, TRegisterId::RQ};
+constexpr TRegisterId Flags[]
+    = {TRegisterId::Z, TRegisterId::F3, TRegisterId::OVR, TRegisterId::C4, TRegisterId::P, TRegisterId::G};
+constexpr TRegisterId TrailingRegisters[] = {TRegisterId::StReg, TRegisterId::SP};
 
-constexpr TFlagName FlagNames[6] = {
-    {"Z", FlagZ}, {"F3", FlagF3}, {"OVR", FlagOVR}, {"C4", FlagC4}, {"P", FlagP}, {"G", FlagG},
-};
+std::string_view Name(TRegisterId id) { return MachineRegister(id).Name; }
 
-// The one-byte registers printed before the flags and after them, in printing order.
-struct TRegisterName {
-    const char* Name;
-    Byte TMachineState::*Field;
-};
-
-constexpr TRegisterName LeadingRegisters[]
-    = {{"VU1Out", &TMachineState::VU1Out}, {"VS1Out", &TMachineState::VS1Out}, {"RQ", &TMachineState::RQ}};
-constexpr TRegisterName TrailingRegisters[] = {{"StReg", &TMachineState::StReg}, {"SP", &TMachineState::SP}};
+// A register's value as its field shows it (the binary field text of its byte), a flag's digit.
+std::string Text(const TMachineState& state, TRegisterId id)
+{
+    const TMachineRegister& reg = MachineRegister(id);
+    return reg.FlagMask ? RegisterText(reg, RegisterValue(state, reg)) : FieldText(RegisterByte(state, reg));
+}
 
 // The decode line of the word at PC.
 TDecodeLine Decode(const TMachineState& state) { return DecodeCommand(state, state.PC & 15); }
-
-char FlagDigit(const TMachineState& state, Byte mask) { return (state.Flags & mask) ? '1' : '0'; }
 
 }  // namespace
 
@@ -42,57 +38,58 @@ void WriteTextStep(std::ostream& out, std::uint64_t step, int stepWidth, const T
                    const TMachineState& after)
 {
     const TDecodeLine decode = Decode(before);
-    out << std::setw(stepWidth) << step << "  PC=" << FieldText(before.PC) << "  " << Utf8FromCp1251(decode.View())
+    out << std::setw(stepWidth) << step << "  " << Name(TRegisterId::PC) << '=' << Text(before, TRegisterId::PC) << "  "
+        << Utf8FromCp1251(decode.View())
         << std::string(DecodeWidth - std::min<std::size_t>(DecodeWidth, decode.Length), ' ');
-    for (const auto& reg : LeadingRegisters)
-        out << "  " << reg.Name << '=' << FieldText(after.*reg.Field);
+    for (const TRegisterId id : LeadingRegisters)
+        out << "  " << Name(id) << '=' << Text(after, id);
     out << ' ';
-    for (const auto& flag : FlagNames)
-        out << ' ' << flag.Name << '=' << FlagDigit(after, flag.Mask);
+    for (const TRegisterId id : Flags)
+        out << ' ' << Name(id) << '=' << Text(after, id);
     out << ' ';
-    for (const auto& reg : TrailingRegisters)
-        out << ' ' << reg.Name << '=' << FieldText(after.*reg.Field);
+    for (const TRegisterId id : TrailingRegisters)
+        out << ' ' << Name(id) << '=' << Text(after, id);
     out << "  Stack=";
-    for (int slot = 0; slot < 4; ++slot)
-        out << (slot ? "," : "") << FieldText(after.Stack[slot]);
-    for (int r = 0; r < 16; ++r)
+    for (std::size_t slot = 0; slot < StackSlots; ++slot)
+        out << (slot ? "," : "") << Text(after, StackRegister(slot));
+    for (std::size_t r = 0; r < RONCount; ++r)
         if (after.RON[r] != before.RON[r])
-            out << "  RON" << r << '=' << FieldText(after.RON[r]);
+            out << "  " << Name(RONRegister(r)) << '=' << Text(after, RONRegister(r));
     out << '\n';
 }
 
 void WriteCsvHeader(std::ostream& out)
 {
-    out << "step,PC,decode";
-    for (const auto& reg : LeadingRegisters)
-        out << ',' << reg.Name;
-    for (const auto& flag : FlagNames)
-        out << ',' << flag.Name;
-    for (const auto& reg : TrailingRegisters)
-        out << ',' << reg.Name;
-    for (int slot = 0; slot < 4; ++slot)
-        out << ",Stack" << slot;
-    for (int r = 0; r < 16; ++r)
-        out << ",RON" << r;
+    out << "step," << Name(TRegisterId::PC) << ",decode";
+    for (const TRegisterId id : LeadingRegisters)
+        out << ',' << Name(id);
+    for (const TRegisterId id : Flags)
+        out << ',' << Name(id);
+    for (const TRegisterId id : TrailingRegisters)
+        out << ',' << Name(id);
+    for (std::size_t slot = 0; slot < StackSlots; ++slot)
+        out << ',' << Name(StackRegister(slot));
+    for (std::size_t r = 0; r < RONCount; ++r)
+        out << ',' << Name(RONRegister(r));
     out << '\n';
 }
 
 void WriteCsvStep(std::ostream& out, std::uint64_t step, const TMachineState& before, const TMachineState& after)
 {
     // The decode line holds commas but never a quotation mark.
-    out << step << ',' << FieldText(before.PC) << ",\"" << Utf8FromCp1251(Decode(before).View()) << '"';
-    for (const auto& reg : LeadingRegisters)
-        out << ',' << FieldText(after.*reg.Field);
-    for (const auto& flag : FlagNames)
-        out << ',' << FlagDigit(after, flag.Mask);
-    for (const auto& reg : TrailingRegisters)
-        out << ',' << FieldText(after.*reg.Field);
-    for (int slot = 0; slot < 4; ++slot)
-        out << ',' << FieldText(after.Stack[slot]);
-    for (int r = 0; r < 16; ++r) {
+    out << step << ',' << Text(before, TRegisterId::PC) << ",\"" << Utf8FromCp1251(Decode(before).View()) << '"';
+    for (const TRegisterId id : LeadingRegisters)
+        out << ',' << Text(after, id);
+    for (const TRegisterId id : Flags)
+        out << ',' << Text(after, id);
+    for (const TRegisterId id : TrailingRegisters)
+        out << ',' << Text(after, id);
+    for (std::size_t slot = 0; slot < StackSlots; ++slot)
+        out << ',' << Text(after, StackRegister(slot));
+    for (std::size_t r = 0; r < RONCount; ++r) {
         out << ',';
         if (after.RON[r] != before.RON[r])
-            out << FieldText(after.RON[r]);
+            out << Text(after, RONRegister(r));
     }
     out << '\n';
 }

@@ -1,10 +1,13 @@
 #include "TraceHelp.h"
 
+#include <string>
+
+#include "MachineRegisters.h"
 #include "TraceOptions.h"
 
 namespace {
 
-constexpr const char* HelpBody = R"(       ventrik-trace --help | --version
+constexpr const char* HelpOptions = R"(       ventrik-trace --help | --version
 
 Runs microprograms on the machine engine without the window.
 
@@ -21,9 +24,11 @@ first 128 bytes become program memory (a read-only file is refused, as in the wi
   --dump             only the final record, as 310 hex digits
   --help, --version  this text; the version
 
-NAME is RON0..RON15, Stack0..Stack3, RQ, PC, SP, VU1Out, VS1Out, StReg, or a flag Z, F3, OVR,
-C4, P, G. BITS are one to four binary digits, most significant first, as the window shows
-them; the value must fit: SP 0..3, a flag 0 or 1.
+NAME is )";
+
+constexpr const char* HelpBits = R"(.
+BITS are one to four binary digits, most significant first, as the window shows them; the
+value must fit: SP 0..3, a flag 0 or 1.
 
 With one file and no --expect, each step prints its number, the address of the executed word,
 its decode line, then the registers, flags and stack, and the registers RON the step changed.
@@ -46,8 +51,21 @@ Grading a folder of programs that multiply RON1 by RON2 into RON3 and halt:
   lab/gleb.rom: Read beyond end of file
 )";
 
+// The names --set and --expect take, from the engine's table: RON and the stack by their first
+// and last names, then the one-byte registers, then the flags.
+std::string RegisterNames()
+{
+    const auto name = [](TRegisterId id) { return std::string(MachineRegister(id).Name); };
+    std::string names = name(RONRegister(0)) + ".." + name(RONRegister(RONCount - 1)) + ", " + name(StackRegister(0))
+                        + ".." + name(StackRegister(StackSlots - 1));
+    for (std::size_t id = static_cast<std::size_t>(TRegisterId::RQ); id < RegisterCount; ++id)
+        names += (id == static_cast<std::size_t>(TRegisterId::Z) ? ",\nor a flag " : ", ")
+                 + std::string(MachineRegisters[id].Name);
+    return names;
+}
+
 }  // namespace
 
-void WriteHelp(std::ostream& out) { out << TraceUsage << '\n' << HelpBody; }
+void WriteHelp(std::ostream& out) { out << TraceUsage << '\n' << HelpOptions << RegisterNames() << HelpBits; }
 
 void WriteVersion(std::ostream& out) { out << "ventrik-trace " << VENTRIK_VERSION << '\n'; }

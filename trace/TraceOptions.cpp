@@ -22,9 +22,9 @@ std::uint64_t ParseSteps(std::string_view text)
 }
 
 // One to four binary digits, most significant first, whose value fits the register.
-Byte ParseBits(const std::string& option, const TRegister& reg, std::string_view bits)
+Byte ParseBits(const std::string& option, const TMachineRegister& reg, std::string_view bits)
 {
-    const std::string where = option + " " + reg.Name + ": " + Quoted(bits);
+    const std::string where = option + " " + std::string(reg.Name) + ": " + Quoted(bits);
     if (bits.empty() || bits.size() > MaxBits || bits.find_first_not_of("01") != std::string_view::npos)
         throw ETraceArgument(where + " is not one to four binary digits");
     Byte value = 0;
@@ -43,13 +43,13 @@ void AddRegisterValue(std::vector<TRegisterValue>& list, const std::string& opti
     if (equals == std::string_view::npos)
         throw ETraceArgument(option + " needs NAME=BITS, not " + Quoted(text));
     const std::string_view name = text.substr(0, equals);
-    const TRegister* reg = FindRegister(name);
+    const TMachineRegister* reg = FindRegister(name);
     if (!reg)
         throw ETraceArgument(option + ": no register named " + Quoted(name));
     const Byte value = ParseBits(option, *reg, text.substr(equals + 1));
     for (const auto& given : list)
         if (given.Register == reg)
-            throw ETraceArgument(option + " " + reg->Name + " given twice");
+            throw ETraceArgument(option + " " + std::string(reg->Name) + " given twice");
     list.push_back({reg, value});
 }
 

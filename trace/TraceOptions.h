@@ -9,25 +9,19 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "Registers.h"
+#include "MachineRegisters.h"
+#include "TraceArgument.h"
 #include "Unit11.h"
-
-// A command line the runner cannot act on; the message says why.
-class ETraceArgument : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 enum class TTraceAction { Run, Help, Version };
 enum class TTraceOutput { Text, Csv, Dump };
 
 // A register named on the command line and a value that fits it.
 struct TRegisterValue {
-    const TRegister* Register;
+    const TMachineRegister* Register;
     Byte Value;
 };
 

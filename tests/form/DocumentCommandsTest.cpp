@@ -168,247 +168,111 @@ protected:
     const std::filesystem::path PreviousFolder = std::filesystem::current_path();
 };
 
-// One command in one state with one answer: the prompt, the file written, the state after.
-struct TCase {
+// What a row starts from and does: the state, the command (a menu item, or "close" for the
+// window's close button), the answers to the prompt and the names chosen in the file dialogs.
+struct TGiven {
     int State;
-    const char* Command;                  // a menu item, or "close" for the window's close button
-    std::vector<TAnswer> Answers = {};    // to the prompt
-    std::vector<const char*> Names = {};  // chosen in the file dialogs; nullptr cancels
-    TPrompt Prompt = TPrompt::None;
-    const char* Written = nullptr;  // the file whose bytes are checked, or nullptr
+    const char* Command;
+    std::vector<TAnswer> Answers;
+    std::vector<const char*> Names;
+};
+
+// What it must leave: the prompt shown, the file whose bytes are checked and what they are, the
+// state after, the name part the caption ends with, and whether the window is still open.
+struct TOutcome {
+    TPrompt Prompt;
+    const char* Written;
     TContent Content;
     int FileState;
-    const char* Caption = nullptr;  // the name part the caption ends with; nullptr: as before
-    bool Open = true;               // the window is still open
+    const char* Caption = nullptr;
+    bool Open = true;
+};
+
+// One command in one state with one answer; the name says which, so a failure names its row.
+struct TCase {
+    const char* Name;
+    TGiven Given;
+    TOutcome Expected;
 };
 
 constexpr TAnswer Yes = TAnswer::Yes, No = TAnswer::No, Cancel = TAnswer::Cancel;
 constexpr TContent Dflt = TContent::Default, Ld = TContent::Loaded, FA = TContent::FileA, FAE = TContent::FileAEdited;
 constexpr int Nothing = TForm1::NothingToSave, Loaded = TForm1::PanelsLoaded, Bound = TForm1::BoundToFile;
-const char* const Untitled = "\x01";  // marks the new document's name in the table
+const char* const Untitled = "\x01";       // marks the new document's name in the table
+const char* const Kept = nullptr;          // the caption keeps its name
+const char* const NoFile = nullptr;        // no file is written
+const char* const CancelDialog = nullptr;  // the file dialog is cancelled
 
 const std::vector<TCase> StateTable = {
     // State 0: nothing to save, no prompt.
-    {.State = Nothing, .Command = "mnuNew", .Content = Dflt, .FileState = Nothing, .Caption = Untitled},
-    {.State = Nothing,
-     .Command = "mnuOpen",
-     .Names = {"B.rom"},
-     .Content = Dflt,
-     .FileState = Bound,
-     .Caption = "B.rom"},
-    {.State = Nothing, .Command = "mnuOpen", .Names = {"B"}, .Content = Dflt, .FileState = Bound, .Caption = "B.rom"},
-    {.State = Nothing, .Command = "mnuOpen", .Names = {nullptr}, .Content = Dflt, .FileState = Nothing},
-    {.State = Nothing, .Command = "mnuSave", .Content = Dflt, .FileState = Nothing},
-    {.State = Nothing,
-     .Command = "mnuSaveAs",
-     .Names = {"X.rom"},
-     .Written = "X.rom",
-     .Content = Dflt,
-     .FileState = Bound,
-     .Caption = "X.rom"},
-    {.State = Nothing,
-     .Command = "mnuSaveAs",
-     .Names = {"X"},
-     .Written = "X.rom",
-     .Content = Dflt,
-     .FileState = Bound,
-     .Caption = "X.rom"},
-    {.State = Nothing, .Command = "mnuSaveAs", .Names = {nullptr}, .Content = Dflt, .FileState = Nothing},
-    {.State = Nothing, .Command = "close", .Content = Dflt, .FileState = Nothing, .Open = false},
-    {.State = Nothing, .Command = "mnuClose", .Content = Dflt, .FileState = Nothing, .Open = false},
+    {"NothingToSave_New", {Nothing, "mnuNew", {}, {}}, {TPrompt::None, NoFile, Dflt, Nothing, Untitled}},
+    {"NothingToSave_Open_B", {Nothing, "mnuOpen", {}, {"B.rom"}}, {TPrompt::None, NoFile, Dflt, Bound, "B.rom"}},
+    {"NothingToSave_Open_NameWithoutExtension",
+     {Nothing, "mnuOpen", {}, {"B"}},
+     {TPrompt::None, NoFile, Dflt, Bound, "B.rom"}},
+    {"NothingToSave_Open_Cancelled", {Nothing, "mnuOpen", {}, {CancelDialog}}, {TPrompt::None, NoFile, Dflt, Nothing}},
+    {"NothingToSave_Save", {Nothing, "mnuSave", {}, {}}, {TPrompt::None, NoFile, Dflt, Nothing}},
+    {"NothingToSave_SaveAs_X", {Nothing, "mnuSaveAs", {}, {"X.rom"}}, {TPrompt::None, "X.rom", Dflt, Bound, "X.rom"}},
+    {"NothingToSave_SaveAs_NameWithoutExtension",
+     {Nothing, "mnuSaveAs", {}, {"X"}},
+     {TPrompt::None, "X.rom", Dflt, Bound, "X.rom"}},
+    {"NothingToSave_SaveAs_Cancelled",
+     {Nothing, "mnuSaveAs", {}, {CancelDialog}},
+     {TPrompt::None, NoFile, Dflt, Nothing}},
+    {"NothingToSave_CloseButton", {Nothing, "close", {}, {}}, {TPrompt::None, NoFile, Dflt, Nothing, Kept, false}},
+    {"NothingToSave_MenuClose", {Nothing, "mnuClose", {}, {}}, {TPrompt::None, NoFile, Dflt, Nothing, Kept, false}},
     // State 1: loaded, never saved; a Yes answer asks for a name.
-    {.State = Loaded,
-     .Command = "mnuNew",
-     .Answers = {Yes},
-     .Names = {"X.rom"},
-     .Prompt = TPrompt::New,
-     .Written = "X.rom",
-     .Content = Ld,
-     .FileState = Nothing,
-     .Caption = Untitled},
-    {.State = Loaded,
-     .Command = "mnuNew",
-     .Answers = {Yes},
-     .Names = {nullptr},
-     .Prompt = TPrompt::New,
-     .Content = Ld,
-     .FileState = Loaded},
-    {.State = Loaded,
-     .Command = "mnuNew",
-     .Answers = {No},
-     .Prompt = TPrompt::New,
-     .Content = Ld,
-     .FileState = Nothing,
-     .Caption = Untitled},
-    {.State = Loaded,
-     .Command = "mnuNew",
-     .Answers = {Cancel},
-     .Prompt = TPrompt::New,
-     .Content = Ld,
-     .FileState = Loaded},
-    {.State = Loaded,
-     .Command = "mnuOpen",
-     .Answers = {Yes},
-     .Names = {"X.rom", "B.rom"},
-     .Prompt = TPrompt::Open,
-     .Written = "X.rom",
-     .Content = Ld,
-     .FileState = Bound,
-     .Caption = "B.rom"},
-    {.State = Loaded,
-     .Command = "mnuOpen",
-     .Answers = {Yes},
-     .Names = {"X.rom", nullptr},
-     .Prompt = TPrompt::Open,
-     .Written = "X.rom",
-     .Content = Ld,
-     .FileState = Bound},
-    {.State = Loaded,
-     .Command = "mnuOpen",
-     .Answers = {Yes},
-     .Names = {nullptr},
-     .Prompt = TPrompt::Open,
-     .Content = Ld,
-     .FileState = Loaded},
-    {.State = Loaded,
-     .Command = "mnuOpen",
-     .Answers = {No},
-     .Names = {"B.rom"},
-     .Prompt = TPrompt::Open,
-     .Content = Ld,
-     .FileState = Bound,
-     .Caption = "B.rom"},
-    {.State = Loaded,
-     .Command = "mnuOpen",
-     .Answers = {Cancel},
-     .Prompt = TPrompt::Open,
-     .Content = Ld,
-     .FileState = Loaded},
-    {.State = Loaded,
-     .Command = "mnuSave",
-     .Names = {"X.rom"},
-     .Written = "X.rom",
-     .Content = Ld,
-     .FileState = Bound,
-     .Caption = "X.rom"},
-    {.State = Loaded, .Command = "mnuSave", .Names = {nullptr}, .Content = Ld, .FileState = Loaded},
-    {.State = Loaded,
-     .Command = "mnuSaveAs",
-     .Names = {"X.rom"},
-     .Written = "X.rom",
-     .Content = Ld,
-     .FileState = Bound,
-     .Caption = "X.rom"},
-    {.State = Loaded,
-     .Command = "close",
-     .Answers = {Yes},
-     .Names = {"X.rom"},
-     .Prompt = TPrompt::Exit,
-     .Written = "X.rom",
-     .Content = Ld,
-     .FileState = Bound,
-     .Open = false},
-    {.State = Loaded,
-     .Command = "close",
-     .Answers = {Yes},
-     .Names = {nullptr},
-     .Prompt = TPrompt::Exit,
-     .Content = Ld,
-     .FileState = Loaded},
-    {.State = Loaded,
-     .Command = "close",
-     .Answers = {No},
-     .Prompt = TPrompt::Exit,
-     .Content = Ld,
-     .FileState = Loaded,
-     .Open = false},
-    {.State = Loaded,
-     .Command = "mnuClose",
-     .Answers = {Cancel},
-     .Prompt = TPrompt::Exit,
-     .Content = Ld,
-     .FileState = Loaded},
+    {"Loaded_New_Yes_SavedAsX", {Loaded, "mnuNew", {Yes}, {"X.rom"}}, {TPrompt::New, "X.rom", Ld, Nothing, Untitled}},
+    {"Loaded_New_Yes_SaveCancelledStops",
+     {Loaded, "mnuNew", {Yes}, {CancelDialog}},
+     {TPrompt::New, NoFile, Ld, Loaded}},
+    {"Loaded_New_No", {Loaded, "mnuNew", {No}, {}}, {TPrompt::New, NoFile, Ld, Nothing, Untitled}},
+    {"Loaded_New_Cancel", {Loaded, "mnuNew", {Cancel}, {}}, {TPrompt::New, NoFile, Ld, Loaded}},
+    {"Loaded_Open_Yes_SavedAsX_OpensB",
+     {Loaded, "mnuOpen", {Yes}, {"X.rom", "B.rom"}},
+     {TPrompt::Open, "X.rom", Ld, Bound, "B.rom"}},
+    {"Loaded_Open_Yes_SavedAsX_OpenCancelled",
+     {Loaded, "mnuOpen", {Yes}, {"X.rom", CancelDialog}},
+     {TPrompt::Open, "X.rom", Ld, Bound}},
+    {"Loaded_Open_Yes_SaveCancelledStops",
+     {Loaded, "mnuOpen", {Yes}, {CancelDialog}},
+     {TPrompt::Open, NoFile, Ld, Loaded}},
+    {"Loaded_Open_No_OpensB", {Loaded, "mnuOpen", {No}, {"B.rom"}}, {TPrompt::Open, NoFile, Ld, Bound, "B.rom"}},
+    {"Loaded_Open_Cancel", {Loaded, "mnuOpen", {Cancel}, {}}, {TPrompt::Open, NoFile, Ld, Loaded}},
+    {"Loaded_Save_AsksForName_X", {Loaded, "mnuSave", {}, {"X.rom"}}, {TPrompt::None, "X.rom", Ld, Bound, "X.rom"}},
+    {"Loaded_Save_NameCancelled", {Loaded, "mnuSave", {}, {CancelDialog}}, {TPrompt::None, NoFile, Ld, Loaded}},
+    {"Loaded_SaveAs_X", {Loaded, "mnuSaveAs", {}, {"X.rom"}}, {TPrompt::None, "X.rom", Ld, Bound, "X.rom"}},
+    {"Loaded_CloseButton_Yes_SavedAsX",
+     {Loaded, "close", {Yes}, {"X.rom"}},
+     {TPrompt::Exit, "X.rom", Ld, Bound, Kept, false}},
+    {"Loaded_CloseButton_Yes_SaveCancelledStaysOpen",
+     {Loaded, "close", {Yes}, {CancelDialog}},
+     {TPrompt::Exit, NoFile, Ld, Loaded}},
+    {"Loaded_CloseButton_No", {Loaded, "close", {No}, {}}, {TPrompt::Exit, NoFile, Ld, Loaded, Kept, false}},
+    {"Loaded_MenuClose_Cancel", {Loaded, "mnuClose", {Cancel}, {}}, {TPrompt::Exit, NoFile, Ld, Loaded}},
     // State 2: bound to A.rom; a Yes answer writes the machine's program to it, New first
     // loads the panels.
-    {.State = Bound,
-     .Command = "mnuNew",
-     .Answers = {Yes},
-     .Prompt = TPrompt::Old,
-     .Written = "A.rom",
-     .Content = FAE,
-     .FileState = Nothing,
-     .Caption = Untitled},
-    {.State = Bound,
-     .Command = "mnuNew",
-     .Answers = {No},
-     .Prompt = TPrompt::Old,
-     .Content = FA,
-     .FileState = Nothing,
-     .Caption = Untitled},
-    {.State = Bound,
-     .Command = "mnuNew",
-     .Answers = {Cancel},
-     .Prompt = TPrompt::Old,
-     .Content = FA,
-     .FileState = Bound},
-    {.State = Bound,
-     .Command = "mnuOpen",
-     .Answers = {Yes},
-     .Names = {"B.rom"},
-     .Prompt = TPrompt::Open,
-     .Written = "A.rom",
-     .Content = FA,
-     .FileState = Bound,
-     .Caption = "B.rom"},
-    {.State = Bound,
-     .Command = "mnuOpen",
-     .Answers = {No},
-     .Names = {"B.rom"},
-     .Prompt = TPrompt::Open,
-     .Content = FA,
-     .FileState = Bound,
-     .Caption = "B.rom"},
-    {.State = Bound,
-     .Command = "mnuOpen",
-     .Answers = {Cancel},
-     .Prompt = TPrompt::Open,
-     .Content = FA,
-     .FileState = Bound},
-    {.State = Bound, .Command = "mnuSave", .Written = "A.rom", .Content = FA, .FileState = Bound},
-    {.State = Bound,
-     .Command = "mnuSaveAs",
-     .Names = {"X.rom"},
-     .Written = "X.rom",
-     .Content = FAE,
-     .FileState = Bound,
-     .Caption = "X.rom"},
-    {.State = Bound,
-     .Command = "close",
-     .Answers = {Yes},
-     .Prompt = TPrompt::Exit,
-     .Written = "A.rom",
-     .Content = FA,
-     .FileState = Bound,
-     .Open = false},
-    {.State = Bound,
-     .Command = "close",
-     .Answers = {No},
-     .Prompt = TPrompt::Exit,
-     .Content = FA,
-     .FileState = Bound,
-     .Open = false},
-    {.State = Bound,
-     .Command = "close",
-     .Answers = {Cancel},
-     .Prompt = TPrompt::Exit,
-     .Content = FA,
-     .FileState = Bound},
+    {"Bound_New_Yes_LoadsAndWritesA", {Bound, "mnuNew", {Yes}, {}}, {TPrompt::Old, "A.rom", FAE, Nothing, Untitled}},
+    {"Bound_New_No", {Bound, "mnuNew", {No}, {}}, {TPrompt::Old, NoFile, FA, Nothing, Untitled}},
+    {"Bound_New_Cancel", {Bound, "mnuNew", {Cancel}, {}}, {TPrompt::Old, NoFile, FA, Bound}},
+    {"Bound_Open_Yes_WritesA_OpensB",
+     {Bound, "mnuOpen", {Yes}, {"B.rom"}},
+     {TPrompt::Open, "A.rom", FA, Bound, "B.rom"}},
+    {"Bound_Open_No_OpensB", {Bound, "mnuOpen", {No}, {"B.rom"}}, {TPrompt::Open, NoFile, FA, Bound, "B.rom"}},
+    {"Bound_Open_Cancel", {Bound, "mnuOpen", {Cancel}, {}}, {TPrompt::Open, NoFile, FA, Bound}},
+    {"Bound_Save_WritesA", {Bound, "mnuSave", {}, {}}, {TPrompt::None, "A.rom", FA, Bound}},
+    {"Bound_SaveAs_X_WithTheEdit", {Bound, "mnuSaveAs", {}, {"X.rom"}}, {TPrompt::None, "X.rom", FAE, Bound, "X.rom"}},
+    {"Bound_CloseButton_Yes_WritesA", {Bound, "close", {Yes}, {}}, {TPrompt::Exit, "A.rom", FA, Bound, Kept, false}},
+    {"Bound_CloseButton_No", {Bound, "close", {No}, {}}, {TPrompt::Exit, NoFile, FA, Bound, Kept, false}},
+    {"Bound_CloseButton_Cancel", {Bound, "close", {Cancel}, {}}, {TPrompt::Exit, NoFile, FA, Bound}},
 };
 
 void PrintTo(const TCase& row, std::ostream* out)
 {
-    *out << "state " << row.State << ", " << row.Command << ", " << row.Answers.size() << " answer(s), dialogs:";
-    for (const char* name : row.Names)
+    const TGiven& given = row.Given;
+    *out << row.Name << ": state " << given.State << ", " << given.Command << ", " << given.Answers.size()
+         << " answer(s), dialogs:";
+    for (const char* name : given.Names)
         *out << ' ' << (name ? name : "cancel");
 }
 
@@ -416,55 +280,59 @@ class StateTableTest : public DocumentCommandsTest, public testing::WithParamInt
 
 TEST_P(StateTableTest, PromptFileStateAndCaption)
 {
-    const TCase& row = GetParam();
+    const TGiven& given = GetParam().Given;
+    const TOutcome& expected = GetParam().Expected;
     WriteBytes(Path("B.rom"), DefaultProgram());
-    if (row.State == Loaded)
+    if (given.State == Loaded)
         ReachLoaded();
-    if (row.State == Bound)
+    if (given.State == Bound)
         ReachBound();
-    const std::string nameBefore = row.State == Bound ? "A.rom" : BlankName;
+    const std::string nameBefore = given.State == Bound ? "A.rom" : BlankName;
     const std::string captionBefore = CaptionTail();
     std::vector<std::string> filesAfter = Files();
 
-    for (TAnswer answer : row.Answers)
+    for (TAnswer answer : given.Answers)
         Script.Answers.push_back(answer);
-    for (const char* name : row.Names)
+    for (const char* name : given.Names)
         Script.ChosenNames.push_back(name ? std::optional<std::u16string>(Chosen(name)) : std::nullopt);
-    if (std::strcmp(row.Command, "close") == 0)
+    if (std::strcmp(given.Command, "close") == 0)
         View.RequestClose();
     else
-        Click(row.Command);
+        Click(given.Command);
 
     EXPECT_EQ(Script.Errors, std::vector<std::u16string>{});
     EXPECT_TRUE(Script.Answers.empty() && Script.ChosenNames.empty()) << "a prompt or dialog was not shown";
-    if (row.Prompt == TPrompt::None) {
+    if (expected.Prompt == TPrompt::None) {
         EXPECT_TRUE(Script.Prompts.empty());
     } else {
-        const TPromptBytes prompt = PromptBytes(row.Prompt);
+        const TPromptBytes prompt = PromptBytes(expected.Prompt);
         ASSERT_EQ(Script.Prompts.size(), 1u);
         EXPECT_EQ(EncodeCp1251(Script.Prompts[0]), prompt.Before + (prompt.ShowsName ? nameBefore : "") + prompt.After);
     }
 
-    if (row.Written) {
-        EXPECT_EQ(FileBytes(Path(row.Written)), ContentBytes(row.Content));
-        if (std::find(filesAfter.begin(), filesAfter.end(), row.Written) == filesAfter.end())
-            filesAfter.push_back(row.Written);
+    if (expected.Written) {
+        EXPECT_EQ(FileBytes(Path(expected.Written)), ContentBytes(expected.Content));
+        if (std::find(filesAfter.begin(), filesAfter.end(), expected.Written) == filesAfter.end())
+            filesAfter.push_back(expected.Written);
         std::sort(filesAfter.begin(), filesAfter.end());
-    } else if (row.State == Bound) {
+    } else if (given.State == Bound) {
         EXPECT_EQ(FileBytes(Path("A.rom")), Overwritten);
     }
     EXPECT_EQ(Files(), filesAfter);
 
-    EXPECT_EQ(Form.FileState, row.FileState);
-    const std::string caption = !row.Caption ? captionBefore : row.Caption == Untitled ? UntitledName : row.Caption;
+    EXPECT_EQ(Form.FileState, expected.FileState);
+    const std::string caption = !expected.Caption              ? captionBefore
+                                : expected.Caption == Untitled ? UntitledName
+                                                               : expected.Caption;
     EXPECT_EQ(CaptionTail(), caption);
-    EXPECT_EQ(View.Open, row.Open);
-    if (row.Caption == Untitled) {
+    EXPECT_EQ(View.Open, expected.Open);
+    if (expected.Caption == Untitled) {
         EXPECT_EQ(ProgramBytes(Form.Machine), DefaultProgram());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DocumentCommands, StateTableTest, testing::ValuesIn(StateTable));
+INSTANTIATE_TEST_SUITE_P(DocumentCommands, StateTableTest, testing::ValuesIn(StateTable),
+                         [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(DocumentCommandsTest, OpenShowsTheProgramAndKeepsDecodeLinesAndLoaded)
 {

@@ -1,5 +1,5 @@
 // The page's size and load time. Run after the web preset's build and the browser tests' npm ci:
-//     node bench/page_load.mjs [RUNS]
+//     node benchmarks/page_load.mjs [RUNS]
 // Prints the bytes of the served page (and gzip-compressed, as a server may send them) and of
 // ventrik.html, then for Chromium and Firefox the median time from the start of navigation to
 // the bench being ready (the form started, every field filled): the served page on a first
