@@ -1,7 +1,7 @@
 #pragma once
-// What the form needs of a front end: the texts of its edit fields, the colour of a program row,
-// the caption, and a request to close. Fields are named as in the layout table (Edit1..Edit164,
-// PCEdit, SPEdit ...).
+// What the form needs of a front end: the texts of its edit fields, the colour of a program row
+// and the same told in words, the caption, and a request to close. Fields are named as in the layout table
+// (Edit1..Edit164, PCEdit, SPEdit ...).
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +19,9 @@ public:
     // Paints the eight program fields of row `word` (0..15); nothing gives them back the colour
     // of an edit field.
     virtual void SetRowColour(int word, std::optional<TColour> colour) = 0;
+    // Gives the eight program fields of row `word` (0..15) the accessible description that tells
+    // what its colour shows (empty: nothing), for a user who cannot see the colour.
+    virtual void SetRowDescription(int word, std::u16string_view description) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
     // Asks to close the window, as its close button does; the front end then asks FormClose.
     virtual void RequestClose() = 0;

@@ -38,32 +38,53 @@ constexpr std::string_view Edit(int number)
 
 constexpr TControl Label(std::u16string_view text, int left, int top, bool large = false)
 {
-    return {TControlKind::Label, {}, left, top, 0, 0, text, large};
+    return {TControlKind::Label, {}, left, top, 0, 0, text, large, {}, {}};
 }
 
-constexpr TControl EditAt(std::string_view name, int left, int top, int width)
+constexpr TControl EditAt(std::string_view name, int left, int top, int width, std::u16string_view accessibleName)
 {
-    return {TControlKind::Edit, name, left, top, width, EditHeight, {}, false};
+    return {TControlKind::Edit, name, left, top, width, EditHeight, {}, false, accessibleName, {}};
 }
+
+// The labels' texts, each also part of the accessible names of the fields it stands over.
+constexpr std::u16string_view ToText = u"Куда";
+constexpr std::u16string_view FromText = u"Откуда";
+constexpr std::u16string_view AluText = u"F(АЛУ)";  // Latin F, Cyrillic АЛУ
+constexpr std::u16string_view ARText = u"AR";
+constexpr std::u16string_view CAText = u"CA";
+constexpr std::u16string_view M1Text = u"M1 I (6-8)";  // Latin letters, digit 0 in "M0", letter O in "CO"
+constexpr std::u16string_view M0Text = u"M0 I (0-2)";
+constexpr std::u16string_view COText = u"CO I (3-5)";
+constexpr std::u16string_view AText = u"A";
+constexpr std::u16string_view BText = u"B";
+constexpr std::u16string_view DText = u"D";
+constexpr std::u16string_view DecodeText = u"Расшифровка команды";
+constexpr std::u16string_view PCText = u"PC";
+constexpr std::u16string_view SPText = u"SP";
+constexpr std::u16string_view StackText = u"Стек";
+constexpr std::u16string_view VU1OutText = u"VU1Out";
+constexpr std::u16string_view VS1OutText = u"VS1Out";
+constexpr std::u16string_view C4Text = u"C4";
+constexpr std::u16string_view OVRText = u"OVR";
+constexpr std::u16string_view F3Text = u"F3";
+constexpr std::u16string_view ZText = u"Z";
+constexpr std::u16string_view PText = u"P";
+constexpr std::u16string_view GText = u"G";
+constexpr std::u16string_view FlagsText = u"Flags";
+constexpr std::u16string_view StRegText = u"StReg";
+constexpr std::u16string_view PQText = u"PQ";    // Latin
+constexpr std::u16string_view RONText = u"РОН";  // Cyrillic
 
 // Column headings, panel captions and register captions. RQ is labelled "PQ" in Latin letters,
 // as on the trainer.
 constexpr TControl Captions[] = {
-    Label(u"Куда", 301, -1),       Label(u"Откуда", 350, -2),
-    Label(u"F(АЛУ)", 397, -1),  // Latin F, Cyrillic АЛУ
-    Label(u"AR", 229, 18),         Label(u"CA", 261, 17),
-    Label(u"M1 I (6-8)", 292, 17),  // Latin letters, digit 0 in "M0", letter O in "CO"
-    Label(u"M0 I (0-2)", 344, 17), Label(u"CO I (3-5)", 395, 17),
-    Label(u"A", 453, 16, true),    Label(u"B", 484, 16, true),
-    Label(u"D", 516, 16, true),    Label(u"Расшифровка команды", 29, 15),
-    Label(u"PC", 554, 17),         Label(u"SP", 617, 19),
-    Label(u"Стек", 644, 19),       Label(u"VU1Out", 553, 136),
-    Label(u"VS1Out", 601, 136),    Label(u"C4", 582, 198),
-    Label(u"OVR", 605, 198),       Label(u"F3", 636, 198),
-    Label(u"Z", 660, 198),         Label(u"P", 690, 198),
-    Label(u"G", 718, 198),         Label(u"Flags", 547, 222),
-    Label(u"StReg", 545, 245),     Label(u"PQ", 4, 445),  // Latin
-    Label(u"РОН", 53, 445),                               // Cyrillic
+    Label(ToText, 301, -1),      Label(FromText, 350, -2),    Label(AluText, 397, -1),     Label(ARText, 229, 18),
+    Label(CAText, 261, 17),      Label(M1Text, 292, 17),      Label(M0Text, 344, 17),      Label(COText, 395, 17),
+    Label(AText, 453, 16, true), Label(BText, 484, 16, true), Label(DText, 516, 16, true), Label(DecodeText, 29, 15),
+    Label(PCText, 554, 17),      Label(SPText, 617, 19),      Label(StackText, 644, 19),   Label(VU1OutText, 553, 136),
+    Label(VS1OutText, 601, 136), Label(C4Text, 582, 198),     Label(OVRText, 605, 198),    Label(F3Text, 636, 198),
+    Label(ZText, 660, 198),      Label(PText, 690, 198),      Label(GText, 718, 198),      Label(FlagsText, 547, 222),
+    Label(StRegText, 545, 245),  Label(PQText, 4, 445),       Label(RONText, 53, 445),
 };
 
 // Row numbers left of the program panel: one digit at 208, two at 204.
@@ -71,13 +92,18 @@ constexpr std::u16string_view RowNumbers[16]
     = {u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8", u"9", u"10", u"11", u"12", u"13", u"14", u"15"};
 constexpr int RowNumberTops[16] = {38, 63, 87, 112, 142, 167, 191, 216, 246, 271, 295, 320, 350, 375, 399, 424};
 
-// Program panel: left edge and width of the field of each byte (0 D .. 7 AR).
+// Program panel: left edge and width of the field of each byte (0 D .. 7 AR), and the headings
+// over its column, upper line first (most columns have only the lower one).
 struct TColumn {
     int Left;
     int Width;
+    std::u16string_view Upper;
+    std::u16string_view Lower;
 };
-constexpr TColumn ProgColumns[8]
-    = {{504, 33}, {472, 33}, {440, 33}, {393, 45}, {342, 48}, {290, 49}, {253, 33}, {221, 33}};
+constexpr TColumn ProgColumns[8] = {
+    {504, 33, {}, DText},        {472, 33, {}, BText},      {440, 33, {}, AText},  {393, 45, AluText, COText},
+    {342, 48, FromText, M0Text}, {290, 49, ToText, M1Text}, {253, 33, {}, CAText}, {221, 33, {}, ARText},
+};
 
 // Four groups of four rows 24 pixels apart, 8 more pixels between groups.
 constexpr int RowTop(int word) { return 35 + 24 * word + 8 * (word / 4); }
@@ -90,27 +116,114 @@ constexpr int RONLeft(int i) { return i < 8 ? 48 + 32 * i : 312 + 32 * (i - 8); 
 constexpr int DecodeLeft = 2;
 constexpr int DecodeWidth = 202;
 
-constexpr TControl NamedEdits[] = {
-    EditAt("PCEdit", 549, 35, 36),        EditAt("SPEdit", 600, 35, 34),           EditAt("VU1OutEdit", 552, 155, 42),
-    EditAt("VS1OutEdit", 600, 155, 44),   EditAt("C4FlagEdit", 577, 216, 24),      EditAt("OVRFlagEdit", 604, 216, 24),
-    EditAt("F3FlagEdit", 630, 216, 23),   EditAt("ZFlagEdit", 654, 216, 22),       EditAt("PFlagEdit", 684, 216, 26),
-    EditAt("GFlagEdit", 712, 216, 25),    EditAt("FlagsEdit", 739, 216, 38),       EditAt("C4StRegEdit", 577, 240, 24),
-    EditAt("OVRStRegEdit", 604, 240, 24), EditAt("F3StRegEdit", 630, 240, 23),     EditAt("ZStRegEdit", 654, 240, 22),
-    EditAt("StRegEdit", 739, 240, 38),    EditAt("RQEdit", 2, RegisterRowTop, 38),
+// An accessible name put together at compile time from the labels' texts and numbers.
+constexpr std::size_t ComposedCapacity = 40;
+struct TComposed {
+    std::array<char16_t, ComposedCapacity> Text{};
+    std::size_t Size = 0;
+
+    constexpr TComposed& operator<<(std::u16string_view part)
+    {
+        for (const char16_t c : part)
+            Text[Size++] = c;
+        return *this;
+    }
+    constexpr TComposed& operator<<(int number)
+    {
+        for (int weight = number >= 10 ? 10 : 1; weight > 0; weight /= 10)
+            Text[Size++] = static_cast<char16_t>(u'0' + number / weight % 10);
+        return *this;
+    }
+    constexpr std::u16string_view View() const { return {Text.data(), Size}; }
 };
+
+constexpr std::u16string_view WordText = u"Слово";        // before the number of a program word
+constexpr std::u16string_view DecodeWordText = u"слово";  // the same word after the decode heading
+
+// The numbered edits: "Слово 3, CA", "Слово 3, Куда, M1 I (6-8)", "Стек 2", "РОН 5",
+// "Расшифровка команды, слово 3".
+constexpr std::array<TComposed, LastEdit> MakeEditAccessibleNames()
+{
+    std::array<TComposed, LastEdit> names{};
+    for (int word = 0; word < 16; ++word)
+        for (int byte = 0; byte < 8; ++byte) {
+            TComposed& name = names[static_cast<std::size_t>(ProgramEdit(word, byte) - 1)];
+            name << WordText << u" " << word << u", ";
+            if (!ProgColumns[byte].Upper.empty())
+                name << ProgColumns[byte].Upper << u", ";
+            name << ProgColumns[byte].Lower;
+        }
+    for (int slot = 0; slot < 4; ++slot)
+        names[static_cast<std::size_t>(FirstStackEdit + slot - 1)] << StackText << u" " << slot;
+    for (int i = 0; i < 16; ++i)
+        names[static_cast<std::size_t>(FirstRONEdit + i - 1)] << RONText << u" " << i;
+    for (int word = 0; word < 16; ++word)
+        names[static_cast<std::size_t>(FirstDecodeEdit + word - 1)] << DecodeText << u", " << DecodeWordText << u" "
+                                                                    << word;
+    return names;
+}
+
+constexpr std::array<TComposed, LastEdit> EditAccessibleNames = MakeEditAccessibleNames();
+
+constexpr std::u16string_view EditAccessibleName(int number)
+{
+    return EditAccessibleNames[static_cast<std::size_t>(number - 1)].View();
+}
+
+// A flag field is named by the label of its row and that of its column: "Flags C4", "StReg Z".
+constexpr TComposed FlagName(std::u16string_view row, std::u16string_view column)
+{
+    TComposed name;
+    name << row << u" " << column;
+    return name;
+}
+constexpr TComposed FlagNames[] = {
+    FlagName(FlagsText, C4Text), FlagName(FlagsText, OVRText), FlagName(FlagsText, F3Text),
+    FlagName(FlagsText, ZText),  FlagName(FlagsText, PText),   FlagName(FlagsText, GText),
+    FlagName(StRegText, C4Text), FlagName(StRegText, OVRText), FlagName(StRegText, F3Text),
+    FlagName(StRegText, ZText),
+};
+
+constexpr TControl NamedEdits[] = {
+    EditAt("PCEdit", 549, 35, 36, PCText),
+    EditAt("SPEdit", 600, 35, 34, SPText),
+    EditAt("VU1OutEdit", 552, 155, 42, VU1OutText),
+    EditAt("VS1OutEdit", 600, 155, 44, VS1OutText),
+    EditAt("C4FlagEdit", 577, 216, 24, FlagNames[0].View()),
+    EditAt("OVRFlagEdit", 604, 216, 24, FlagNames[1].View()),
+    EditAt("F3FlagEdit", 630, 216, 23, FlagNames[2].View()),
+    EditAt("ZFlagEdit", 654, 216, 22, FlagNames[3].View()),
+    EditAt("PFlagEdit", 684, 216, 26, FlagNames[4].View()),
+    EditAt("GFlagEdit", 712, 216, 25, FlagNames[5].View()),
+    EditAt("FlagsEdit", 739, 216, 38, FlagsText),
+    EditAt("C4StRegEdit", 577, 240, 24, FlagNames[6].View()),
+    EditAt("OVRStRegEdit", 604, 240, 24, FlagNames[7].View()),
+    EditAt("F3StRegEdit", 630, 240, 23, FlagNames[8].View()),
+    EditAt("ZStRegEdit", 654, 240, 22, FlagNames[9].View()),
+    EditAt("StRegEdit", 739, 240, 38, StRegText),
+    EditAt("RQEdit", 2, RegisterRowTop, 38, PQText),
+};
+
+// A button is named by its text.
+constexpr TControl ButtonAt(std::string_view name, int left, int top, int width, int height, std::u16string_view text)
+{
+    return {TControlKind::Button, name, left, top, width, height, text, false, text, {}};
+}
 
 // "Загрузить комады" lacks a letter, as on the trainer; kept.
 constexpr TControl Buttons[] = {
-    {TControlKind::Button, "Button5", 549, 291, 127, 25, u"Выполнить команды"},
-    {TControlKind::Button, "Button3", 549, 327, 127, 25, u"Сброс регистр. и флаг."},
-    {TControlKind::Button, "Button2", 549, 366, 121, 26, u"Загрузить комады"},
+    ButtonAt("Button5", 549, 291, 127, 25, u"Выполнить команды"),
+    ButtonAt("Button3", 549, 327, 127, 25, u"Сброс регистр. и флаг."),
+    ButtonAt("Button2", 549, 366, 121, 26, u"Загрузить комады"),
 };
 
+// Each grid is named after its topic and described by the field whose codes it lists (Latin
+// letters, the digits 0 and 1).
 constexpr TControl GridPlaces[] = {
-    {TControlKind::Grid, "StringGrid1", 2, 504, 205, 156, {}},
-    {TControlKind::Grid, "StringGrid2", 219, 504, 214, 156, {}},
-    {TControlKind::Grid, "StringGrid3", 447, 502, 217, 156, {}},
-    {TControlKind::Grid, "StringGrid4", 677, 366, 102, 292, {}},
+    {TControlKind::Grid, "StringGrid1", 2, 504, 205, 156, {}, false, u"Функции АЛУ", u"Коды поля CO"},
+    {TControlKind::Grid, "StringGrid2", 219, 504, 214, 156, {}, false, u"Источники операндов", u"Коды поля M0"},
+    {TControlKind::Grid, "StringGrid3", 447, 502, 217, 156, {}, false, u"Типы загрузки", u"Коды поля M1"},
+    {TControlKind::Grid, "StringGrid4", 677, 366, 102, 292, {}, false, u"Переходы", u"Коды поля CA"},
 };
 
 constexpr std::size_t ControlCount = std::size(Captions) + std::size(RowNumbers) + LastEdit + std::size(NamedEdits)
@@ -126,14 +239,17 @@ constexpr std::array<TControl, ControlCount> MakeControls()
         controls[n++] = Label(RowNumbers[word], word < 10 ? 208 : 204, RowNumberTops[word]);
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
-            controls[n++]
-                = EditAt(Edit(ProgramEdit(word, byte)), ProgColumns[byte].Left, RowTop(word), ProgColumns[byte].Width);
+            controls[n++] = EditAt(Edit(ProgramEdit(word, byte)), ProgColumns[byte].Left, RowTop(word),
+                                   ProgColumns[byte].Width, EditAccessibleName(ProgramEdit(word, byte)));
     for (int slot = 0; slot < 4; ++slot)
-        controls[n++] = EditAt(Edit(FirstStackEdit + slot), StackLeft, RowTop(slot), StackWidth);
+        controls[n++] = EditAt(Edit(FirstStackEdit + slot), StackLeft, RowTop(slot), StackWidth,
+                               EditAccessibleName(FirstStackEdit + slot));
     for (int i = 0; i < 16; ++i)
-        controls[n++] = EditAt(Edit(FirstRONEdit + i), RONLeft(i), RegisterRowTop, RONWidth);
+        controls[n++] = EditAt(Edit(FirstRONEdit + i), RONLeft(i), RegisterRowTop, RONWidth,
+                               EditAccessibleName(FirstRONEdit + i));
     for (int word = 0; word < 16; ++word)
-        controls[n++] = EditAt(Edit(FirstDecodeEdit + word), DecodeLeft, RowTop(word), DecodeWidth);
+        controls[n++] = EditAt(Edit(FirstDecodeEdit + word), DecodeLeft, RowTop(word), DecodeWidth,
+                               EditAccessibleName(FirstDecodeEdit + word));
     for (const TControl& edit : NamedEdits)
         controls[n++] = edit;
     for (const TControl& button : Buttons)

@@ -1,8 +1,8 @@
 #pragma once
 // The bench window's layout as data, the one description every front end builds its window
-// from: the client area, every control with its name, kind, place, size and text, the reference
-// grids with their cells, the menu and the tab order. Coordinates are client pixels (the menu
-// bar sits above the client area); texts are UTF-16. Every view points into static storage.
+// from: the client area, every control with its name, kind, place, size, text and the name a
+// screen reader gives it, the reference grids with their cells, the menu and the tab order. Coordinates are client
+// pixels (the menu bar sits above the client area); texts are UTF-16. Every view points into static storage.
 
 #include <span>
 #include <string_view>
@@ -35,6 +35,11 @@ struct TControl {
     int Height = 0;
     std::u16string_view Text;  // a label's or a button's text; edits start empty, grids have none
     bool Large = false;        // 10 points instead of the window's 8
+    // What a screen reader calls an edit, button or grid, unique over the window, made from the
+    // labels a sighted user reads around it (a label is read by its own text); and what it adds
+    // about a grid.
+    std::u16string_view AccessibleName;
+    std::u16string_view AccessibleDescription;
 };
 
 // A reference grid's contents; its place is that of the grid control of the same name. The
@@ -61,6 +66,10 @@ struct TMenuEntry {
     std::u16string_view Text;
     std::string_view Menu;
 };
+
+// The key that opens the first menu of the bar from the keyboard, beside Alt, which puts the
+// bar in keyboard mode; the arrows, Enter and Escape then work as in any menu.
+inline constexpr std::string_view MenuKey = "F10";
 
 // Every control, in the order the window creates them (later ones lie above earlier ones).
 std::span<const TControl> Controls();

@@ -1,5 +1,6 @@
 // The three buttons: load the panels, step one microinstruction, reset; and the row marker that
-// paints the word just executed light green and the word to execute next yellow.
+// paints the word just executed light green and the word to execute next yellow, and says so in
+// the rows' accessible descriptions.
 
 #include "TForm1.h"
 
@@ -47,18 +48,20 @@ void TForm1::test()
 void TForm1::SetMarker()
 {
     ReSetMarker();
-    PaintRow(PrevPC, PrevPCColour);
-    PaintRow(Machine.PC, CurrentColour);
+    PaintRow(PrevPC, PrevPCColour, PrevPCDescription);
+    PaintRow(Machine.PC, CurrentColour, CurrentDescription);
 }
 
 void TForm1::ReSetMarker()
 {
     for (int word = 0; word < 16; ++word)
-        PaintRow(word, std::nullopt);
+        PaintRow(word, std::nullopt, {});
 }
 
-void TForm1::PaintRow(int word, std::optional<TColour> colour)
+void TForm1::PaintRow(int word, std::optional<TColour> colour, std::u16string_view description)
 {
-    if (word >= 0 && word <= 15)
+    if (word >= 0 && word <= 15) {
         View.SetRowColour(word, colour);
+        View.SetRowDescription(word, description);
+    }
 }

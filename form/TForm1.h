@@ -1,7 +1,7 @@
 #pragma once
 // The bench form without a toolkit: the machine, the window state, the control tables, the
 // dialogs' settings, and every handler and panel operation. It reaches its front end through
-// IFormView (fields, row colours, caption, closing), IModalDialogs and IDocumentFiles; a front
+// IFormView (fields, row colours and their words, caption, closing), IModalDialogs and IDocumentFiles; a front
 // end hands every event to Click, Close or Run, which run its handler through the one guard.
 // One class; its methods are spread over files by concern.
 
@@ -92,9 +92,11 @@ public:
     static constexpr int PanelsLoaded = 1;   // the load button ran since the last Open, Save as or New
     static constexpr int BoundToFile = 2;    // bound to FileName by Open or Save as
 
-    // The marker's colours.
+    // The marker's colours, and the same in words for screen readers.
     static constexpr TColour PrevPCColour = 0xC0DCC0;   // light green: the word just executed
     static constexpr TColour CurrentColour = 0x00FFFF;  // yellow: the word to execute next
+    static constexpr std::u16string_view PrevPCDescription = u"Только что выполнено";
+    static constexpr std::u16string_view CurrentDescription = u"Выполняется следующим";
 
     // The machine and the window state.
     TMachineState Machine{};
@@ -121,9 +123,9 @@ private:
     void InitEditStack();
     void InitRONEdit();
 
-    // Gives the program row of a word one colour (nothing: the field colour); a word above 15
-    // has no row.
-    void PaintRow(int word, std::optional<TColour> colour);
+    // Gives the program row of a word one colour (nothing: the field colour) and its words; a
+    // word above 15 has no row.
+    void PaintRow(int word, std::optional<TColour> colour, std::u16string_view description);
 
     // Answers a prompt before the document is dropped; true when the command goes on.
     bool GoOnAfter(TAnswer answer);

@@ -87,6 +87,8 @@ void AppendControls(std::string& json)
         AppendPlace(json, control);
         json += "\"text\":";
         AppendString(json, control.Text);
+        json += ",\"accessibleName\":";
+        AppendString(json, control.AccessibleName);
         json += "},";
     }
     Close(json, ']');
@@ -99,6 +101,11 @@ void AppendGrid(std::string& json, const TControl& control, const TGrid& grid)
     AppendString(json, grid.Name);
     json += ',';
     AppendPlace(json, control);
+    json += "\"accessibleName\":";
+    AppendString(json, control.AccessibleName);
+    json += ",\"accessibleDescription\":";
+    AppendString(json, control.AccessibleDescription);
+    json += ',';
     AppendNumber(json, "rowHeight", grid.RowHeight);
     json += "\"columns\":[";
     for (const int width : grid.ColumnWidths)
@@ -160,6 +167,13 @@ void AppendMenu(std::string& json)
     json += ',';
 }
 
+void AppendMenuKey(std::string& json)
+{
+    json += "\"menuKey\":";
+    AppendString(json, MenuKey);
+    json += ',';
+}
+
 void AppendTabOrder(std::string& json)
 {
     json += "\"tabOrder\":[";
@@ -181,6 +195,7 @@ std::string LayoutJson()
     AppendControls(json);
     AppendGrids(json);
     AppendMenu(json);
+    AppendMenuKey(json);
     AppendTabOrder(json);
     json += '}';
     return json;

@@ -4,5 +4,6 @@
 #include <string>
 
 // {"width", "height", "labels": [...], "controls": [...], "grids": [...], "menu": [...],
-// "tabOrder": [...]}; every text escaped to ASCII.
+// "menuKey", "tabOrder": [...]}; controls and grids carry their accessible names, grids their
+// descriptions; every text escaped to ASCII.
 std::string LayoutJson();

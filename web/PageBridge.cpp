@@ -37,6 +37,10 @@ EM_JS(void, JsSetFieldColour, (const char* field, int fieldLength, int painted, 
     Module.page.setFieldColour(UTF8ToString(field, fieldLength), painted ? colour : null);
 });
 
+EM_JS(void, JsSetFieldDescription, (const char* field, int fieldLength, const char16_t* text, int length), {
+    Module.page.setFieldDescription(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length));
+});
+
 EM_JS(void, JsSetCaption, (const char16_t* text, int length), {
     Module.page.setCaption(UTF16ToString(text, 2 * length));
 });
@@ -121,6 +125,11 @@ void SetFieldText(std::string_view field, const std::u16string& text)
 void SetFieldColour(std::string_view field, std::optional<TColour> colour)
 {
     JsSetFieldColour(field.data(), Length(field), colour.has_value(), colour.value_or(0));
+}
+
+void SetFieldDescription(std::string_view field, std::u16string_view description)
+{
+    JsSetFieldDescription(field.data(), Length(field), description.data(), Length(description));
 }
 
 void SetCaption(const std::u16string& caption) { JsSetCaption(caption.data(), Length(caption)); }

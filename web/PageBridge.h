@@ -15,6 +15,8 @@ std::u16string FieldText(std::string_view field);
 void SetFieldText(std::string_view field, const std::u16string& text);
 // Paints a field in 0x00BBGGRR; nothing gives it back its own background.
 void SetFieldColour(std::string_view field, std::optional<TColour> colour);
+// Gives a field the accessible description `description`; an empty one takes it away.
+void SetFieldDescription(std::string_view field, std::u16string_view description);
 void SetCaption(const std::u16string& caption);
 
 // The confirmation box; the value of the button that answered it ("Yes", "No", "Cancel"),

@@ -18,6 +18,12 @@ void PageView::SetRowColour(int word, std::optional<TColour> colour)
         PageBridge::SetFieldColour(EditName(ProgramEdit(word, byte)), colour);
 }
 
+void PageView::SetRowDescription(int word, std::u16string_view description)
+{
+    for (int byte = 0; byte < 8; ++byte)
+        PageBridge::SetFieldDescription(EditName(ProgramEdit(word, byte)), description);
+}
+
 void PageView::SetCaption(const std::u16string& caption) { PageBridge::SetCaption(caption); }
 
 void PageView::RequestClose() { CloseRequested = true; }

@@ -1,5 +1,6 @@
 #pragma once
-// The form's fields, row colours and caption are the page's elements, reached by their ids.
+// The form's fields, row colours with their descriptions and caption are the page's elements,
+// reached by their ids.
 
 #include "FormView.h"
 
@@ -8,6 +9,7 @@ public:
     std::u16string FieldText(std::string_view field) const override;
     void SetFieldText(std::string_view field, const std::u16string& text) override;
     void SetRowColour(int word, std::optional<TColour> colour) override;
+    void SetRowDescription(int word, std::u16string_view description) override;
     void SetCaption(const std::u16string& caption) override;
     // Noted here; the command that asked is over before the form is asked to close.
     void RequestClose() override;

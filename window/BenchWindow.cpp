@@ -1,4 +1,4 @@
-// The window's side of the form: fields, row colours, caption and closing.
+// The window's side of the form: fields, row colours and their words, caption and closing.
 
 #include "BenchWindow.h"
 
@@ -43,6 +43,13 @@ void TBenchWindow::SetRowColour(int word, std::optional<TColour> colour)
         palette.setColor(QPalette::Base, colour ? FromBgr(*colour) : QApplication::palette(cell).color(QPalette::Base));
         cell->setPalette(palette);
     }
+}
+
+void TBenchWindow::SetRowDescription(int word, std::u16string_view description)
+{
+    const QString text = QString::fromUtf16(description.data(), static_cast<qsizetype>(description.size()));
+    for (QLineEdit* cell : ProgramRows[word])
+        cell->setAccessibleDescription(text);
 }
 
 // Qt reads "[*]" in a title as the place of its modified marker, and shows "[*][*]" as "[*]".

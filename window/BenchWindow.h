@@ -1,6 +1,7 @@
 #pragma once
-// The bench window: a Qt view over the form. It creates every control from the layout table,
-// shows what the form writes into its fields, rows and caption, and hands every click, menu
+// The bench window: a Qt view over the form. It creates every control from the layout table with
+// its accessible name, shows what the form writes into its fields, rows (in colour and in the
+// fields' accessible descriptions) and caption, and hands every click, menu
 // command and close request to the form.
 
 #include <QMainWindow>
@@ -25,6 +26,7 @@ public:
     std::u16string FieldText(std::string_view field) const override;
     void SetFieldText(std::string_view field, const std::u16string& text) override;
     void SetRowColour(int word, std::optional<TColour> colour) override;
+    void SetRowDescription(int word, std::u16string_view description) override;
     void SetCaption(const std::u16string& caption) override;
     void RequestClose() override;
 

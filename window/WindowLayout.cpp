@@ -1,6 +1,6 @@
 // The window's controls, made from the layout table: every one at its client coordinates with
-// its object name, the window font, the reference grids with their cells, the menu bar and the
-// tab order. Every button and menu item hands its click to the form.
+// its object name and accessible name, the window font, the reference grids with their cells, the menu bar and the
+// tab order with the menu key. Every button and menu item hands its click to the form.
 
 #include <QAction>
 #include <QFontDatabase>
@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -40,12 +41,22 @@ QFont WindowFont(int points)
 constexpr int WindowPoints = 8;
 constexpr int LargePoints = 10;
 
-// A read-only grid whose fixed heading row is the table's horizontal header.
+// A control's object name, place and what a screen reader calls it.
+void Place(QWidget* widget, const TControl& control)
+{
+    widget->setObjectName(Name(control.Name));
+    widget->setGeometry(control.Left, control.Top, control.Width, control.Height);
+    widget->setAccessibleName(Text(control.AccessibleName));
+    widget->setAccessibleDescription(Text(control.AccessibleDescription));
+}
+
+// A read-only grid whose fixed heading row is the table's horizontal header, which screen
+// readers take as the column headers. Tab leaves the grid at once; the arrows move inside it.
 QTableWidget* CreateGrid(QWidget* client, const TControl& place, const TGrid& contents)
 {
     auto* grid = new QTableWidget(contents.Rows - 1, contents.Columns, client);
-    grid->setObjectName(Name(place.Name));
-    grid->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    Place(grid, place);
+    grid->setTabKeyNavigation(false);
     grid->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     grid->setLineWidth(1);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -109,16 +120,14 @@ void TBenchWindow::CreateControls()
         }
         case TControlKind::Edit: {
             auto* edit = new QLineEdit(client);
-            edit->setObjectName(Name(control.Name));
-            edit->setGeometry(control.Left, control.Top, control.Width, control.Height);
+            Place(edit, control);
             Fields.emplace(control.Name, edit);
             Named.emplace(control.Name, edit);
             break;
         }
         case TControlKind::Button: {
             auto* button = new QPushButton(Text(control.Text), client);
-            button->setObjectName(Name(control.Name));
-            button->setGeometry(control.Left, control.Top, control.Width, control.Height);
+            Place(button, control);
             connect(button, &QPushButton::clicked, this, [this, name = control.Name] { Form.Click(name); });
             Named.emplace(control.Name, button);
             break;
@@ -155,6 +164,14 @@ void TBenchWindow::CreateMenu()
         else
             menus.at(entry.Menu)->addAction(action);
     }
+    // Qt's styles give Alt already; the menu key opens the first menu at its first item.
+    auto* menuKey = new QShortcut(QKeySequence(Name(MenuKey)), this);
+    connect(menuKey, &QShortcut::activated, bar, [bar] {
+        QAction* first = bar->actions().first();
+        bar->setActiveAction(first);
+        if (QMenu* menu = first->menu())
+            menu->setActiveAction(menu->actions().first());
+    });
 }
 
 void TBenchWindow::SetTabOrder()

@@ -1,6 +1,6 @@
 #pragma once
-// A bench form over a fake view that keeps the field texts, the row colours and the caption as
-// a window would show them, with scripted dialogs and the desktop's files. The fake knows the
+// A bench form over a fake view that keeps the field texts, the row colours with their words and
+// the caption as a window would show them, with scripted dialogs and the desktop's files. The fake knows the
 // edit fields of the layout table and fails the test when the form names any other.
 
 #include <gtest/gtest.h>
@@ -29,6 +29,7 @@ public:
 
     std::map<std::string, std::u16string, std::less<>> Fields;  // every edit field's text
     std::array<std::optional<TColour>, 16> Rows{};              // nothing: the field colour
+    std::array<std::u16string, 16> RowDescriptions{};
     std::u16string Caption;
     bool Open = true;
     TForm1* Form = nullptr;  // asked by a close request, as a window asks it
@@ -56,6 +57,12 @@ public:
     {
         ASSERT_TRUE(word >= 0 && word < 16) << word;
         Rows[static_cast<std::size_t>(word)] = colour;
+    }
+
+    void SetRowDescription(int word, std::u16string_view description) override
+    {
+        ASSERT_TRUE(word >= 0 && word < 16) << word;
+        RowDescriptions[static_cast<std::size_t>(word)] = description;
     }
 
     void SetCaption(const std::u16string& caption) override { Caption = caption; }
@@ -94,6 +101,18 @@ protected:
         std::string rows;
         for (const std::optional<TColour>& colour : View.Rows)
             rows += !colour ? '.' : *colour == 0xC0DCC0 ? 'g' : *colour == 0x00FFFF ? 'y' : '?';
+        return rows;
+    }
+
+    // Every row's description in the same letters.
+    std::string Told() const
+    {
+        std::string rows;
+        for (const std::u16string& text : View.RowDescriptions)
+            rows += text.empty()                         ? '.'
+                    : text == TForm1::PrevPCDescription  ? 'g'
+                    : text == TForm1::CurrentDescription ? 'y'
+                                                         : '?';
         return rows;
     }
 

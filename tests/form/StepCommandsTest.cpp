@@ -1,5 +1,7 @@
 // The load, step and reset buttons, the row marker, and the error box that a bad field brings up.
 
+#include <functional>
+
 #include "FormFixture.h"
 
 using Stepping = FormFixture;
@@ -141,4 +143,51 @@ TEST_F(Stepping, ErrorQuotesATypedCyrillicLetterAsItIs)
     Step();
     ASSERT_EQ(Script.Errors.size(), 1u);
     EXPECT_EQ(EncodeCp1251(Script.Errors[0]), "'\xCE' is not a valid integer value.");
+}
+
+// The marker told in words follows the colours through steps, a word that jumps to itself, a PC
+// beyond the panel and a reset.
+TEST_F(Stepping, RowDescriptionsFollowTheColours)
+{
+    struct TCase {
+        const char* Name;
+        std::function<void()> Act;
+        const char* Rows;
+    };
+    const TCase cases[] = {
+        {"start", [] {}, "................"},
+        {"first step", [this] { Step(); }, "gy.............."},
+        {"second step", [this] { Step(); }, ".gy............."},
+        {"jump to itself",
+         [this] {
+             Type(Cell(2, 6), u"0001");  // CA: Jmp
+             Type(Cell(2, 7), u"0010");  // AR: word 2
+             Load();
+             Step();
+         },
+         "..y............."},
+        {"PC beyond the panel",
+         [this] {
+             Type("PCEdit", u"2000");  // 16
+             Load();
+             Step();
+         },
+         ".y.............."},
+        {"reset", [this] { Reset(); }, "................"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        c.Act();
+        EXPECT_EQ(Marked(), c.Rows);
+        EXPECT_EQ(Told(), c.Rows);
+    }
+}
+
+TEST(MarkerWords, AreTheProgramsRussianTexts)
+{
+    EXPECT_EQ(EncodeCp1251(std::u16string(TForm1::PrevPCDescription)),
+              "\xD2\xEE\xEB\xFC\xEA\xEE \xF7\xF2\xEE \xE2\xFB\xEF\xEE\xEB\xED\xE5\xED\xEE");  // "Только что выполнено"
+    EXPECT_EQ(EncodeCp1251(std::u16string(TForm1::CurrentDescription)),
+              "\xC2\xFB\xEF\xEE\xEB\xED\xFF\xE5\xF2\xF1\xFF \xF1\xEB\xE5\xE4\xF3\xFE\xF9\xE8\xEC");  // "Выполняется
+                                                                                                     // следующим"
 }

@@ -84,6 +84,7 @@ eachBrowser(bench => {
         assert.deepEqual(colours, ['rgb(255, 255, 255)']);
     });
 
+    // A grid takes the focus on its table, inside the placed control.
     test('Tab walks the controls in the window tab order', async t => {
         const page = await bench.open(t);
         const { tabOrder } = await layoutOf(page);
@@ -91,7 +92,7 @@ eachBrowser(bench => {
         const walked = [tabOrder[0]];
         for (let i = 1; i < tabOrder.length; ++i) {
             await page.keyboard.press('Tab');
-            walked.push(await page.evaluate(() => document.activeElement.id));
+            walked.push(await page.evaluate(() => document.activeElement.closest('[id]').id));
         }
         assert.deepEqual(walked, tabOrder);
     });

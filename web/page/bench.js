@@ -46,6 +46,7 @@ function createLabel({ text, left, top, large }) {
 function createEdit(place) {
     const edit = placed(document.createElement('input'), place);
     edit.type = 'text';
+    edit.setAttribute('aria-label', place.accessibleName);
     edit.spellcheck = false;
     edit.autocomplete = 'off';
     return edit;
@@ -59,12 +60,15 @@ function createButton(place) {
     return button;
 }
 
-// A read-only grid: the first row is the fixed heading row.
+// A read-only grid: a named table whose first row, the fixed heading row, holds its column
+// headers. The table is one Tab stop.
 function createGrid(place) {
     const grid = placed(document.createElement('div'), place);
     grid.className = 'grid';
-    grid.tabIndex = 0;
     const table = document.createElement('table');
+    table.tabIndex = 0;
+    table.setAttribute('aria-label', place.accessibleName);
+    table.setAttribute('aria-description', place.accessibleDescription);
     const columns = document.createElement('colgroup');
     for (const width of place.columns) {
         const column = document.createElement('col');
@@ -76,6 +80,8 @@ function createGrid(place) {
         const line = table.insertRow();
         for (const text of row) {
             const cell = document.createElement(r === 0 ? 'th' : 'td');
+            if (r === 0)
+                cell.scope = 'col';
             cell.textContent = text;
             cell.style.height = `${place.rowHeight}px`;
             line.append(cell);
@@ -85,72 +91,199 @@ function createGrid(place) {
     return grid;
 }
 
-// Each drop-down menu: its bar entry and its list of items.
-const dropDowns = [];
+// The menu bar as the desktop window's: each bar entry a menu item, with its drop-down menu
+// when it has one. The mouse opens and chooses as there. From the keyboard the menu key opens
+// the first menu at its first item and Alt alone puts the bar in keyboard mode; the arrows move,
+// Enter or Space chooses, Escape steps back, and leaving the bar gives the focus back to where it
+// was.
+const bar = []; // per bar entry: its item, its menu (or null) and the menu's entries that act
+
+// Where the focus was before the keyboard entered the bar.
+let focusBefore = null;
 
 function closeMenus() {
-    for (const { top, items } of dropDowns) {
-        top.setAttribute('aria-expanded', 'false');
-        items.hidden = true;
+    for (const { top, items } of bar) {
+        if (items) {
+            top.setAttribute('aria-expanded', 'false');
+            items.hidden = true;
+        }
     }
 }
 
-// The bar: a menu with items opens on click; a top-level item without items acts at once.
-function createMenu(menus) {
+function openMenu(entry) {
+    closeMenus();
+    entry.items.hidden = false;
+    entry.top.setAttribute('aria-expanded', 'true');
+}
+
+function inBar() {
+    return menuBar.contains(document.activeElement);
+}
+
+function enterBar() {
+    if (!inBar())
+        focusBefore = document.activeElement;
+}
+
+function leaveBar() {
+    closeMenus();
+    if (inBar())
+        document.activeElement.blur();
+    focusBefore?.focus();
+    focusBefore = null;
+}
+
+// The bar entry `entry`, its menu open at the first item when `open` and it has one.
+function goTo(entry, open) {
+    if (open && entry.items) {
+        openMenu(entry);
+        entry.actions[0].focus();
+    } else {
+        closeMenus();
+        entry.top.focus();
+    }
+}
+
+function choose(name) {
+    leaveBar();
+    command(name);
+}
+
+// Arrows, Home, End, Escape and Tab inside the bar; Enter and Space open the menu of a bar entry
+// at its first item, or click the focused button.
+function barKey(event) {
+    const index = bar.findIndex(({ holder }) => holder.contains(event.target));
+    const entry = bar[index];
+    const inMenu = entry.items?.contains(event.target);
+    const neighbour = step => bar[(index + step + bar.length) % bar.length];
+    const moveInMenu = to => {
+        const actions = entry.actions;
+        const at = actions.indexOf(event.target);
+        actions[to(at, actions.length)].focus();
+    };
+    switch (event.key) {
+    case 'ArrowRight':
+    case 'ArrowLeft':
+        goTo(neighbour(event.key === 'ArrowRight' ? 1 : -1), inMenu);
+        break;
+    case 'ArrowDown':
+        if (inMenu)
+            moveInMenu((at, n) => (at + 1) % n);
+        else
+            goTo(entry, true);
+        break;
+    case 'Enter':
+    case ' ':
+        if (inMenu || !entry.items)
+            return;
+        goTo(entry, true);
+        break;
+    case 'ArrowUp':
+        if (inMenu)
+            moveInMenu((at, n) => (at - 1 + n) % n);
+        break;
+    case 'Home':
+    case 'End':
+        if (inMenu)
+            moveInMenu((at, n) => (event.key === 'Home' ? 0 : n - 1));
+        break;
+    case 'Escape':
+        if (inMenu)
+            goTo(entry, false);
+        else
+            leaveBar();
+        break;
+    case 'Tab':
+        leaveBar();
+        break;
+    default:
+        return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
+}
+
+// The menu key and Alt pressed and released alone, from anywhere while no command runs.
+let menuKeyName = '';
+let altAlone = false;
+function pageKey(event) {
+    if (event.type === 'keydown')
+        altAlone = event.key === 'Alt' && !event.repeat;
+    if (busy || ended)
+        return;
+    const menuKey = event.type === 'keydown' && event.key === menuKeyName && !event.altKey && !event.ctrlKey
+        && !event.shiftKey && !event.metaKey;
+    const alt = event.type === 'keyup' && event.key === 'Alt' && altAlone;
+    if (!menuKey && !alt)
+        return;
+    event.preventDefault();
+    if (inBar()) {
+        leaveBar();
+        return;
+    }
+    enterBar();
+    goTo(bar[0], menuKey);
+}
+
+function createMenu(menus, menuKey) {
+    menuKeyName = menuKey;
     for (const menu of menus) {
         const holder = document.createElement('div');
         holder.className = 'menu';
+        holder.setAttribute('role', 'none');
         const top = document.createElement('button');
         top.type = 'button';
         top.className = 'top';
         top.id = menu.name;
         top.textContent = menu.text;
         top.tabIndex = -1;
+        top.setAttribute('role', 'menuitem');
         holder.append(top);
+        const entry = { holder, top, items: null, actions: [] };
         if (menu.items) {
             const items = document.createElement('div');
             items.className = 'items';
             items.id = `${menu.name}Items`;
             items.setAttribute('role', 'menu');
+            items.setAttribute('aria-labelledby', menu.name);
             items.hidden = true;
             for (const item of menu.items) {
-                const entry = document.createElement('button');
-                entry.type = 'button';
-                entry.setAttribute('role', 'menuitem');
-                entry.tabIndex = -1;
-                entry.textContent = item.text;
+                const action = document.createElement('button');
+                action.type = 'button';
+                action.tabIndex = -1;
+                action.textContent = item.text;
                 if (item.name) {
-                    entry.id = item.name;
-                    entry.addEventListener('click', () => {
-                        closeMenus();
-                        command(item.name);
-                    });
+                    action.id = item.name;
+                    action.setAttribute('role', 'menuitem');
+                    action.addEventListener('click', () => choose(item.name));
+                    entry.actions.push(action);
                 } else {
-                    entry.disabled = true;
+                    // The empty entry does nothing: it is left out of the menu a screen reader reads.
+                    action.disabled = true;
+                    action.setAttribute('aria-hidden', 'true');
                 }
-                items.append(entry);
+                items.append(action);
             }
             holder.append(items);
-            dropDowns.push({ top, items });
+            entry.items = items;
             top.setAttribute('aria-haspopup', 'menu');
-            top.setAttribute('aria-controls', items.id);
             top.setAttribute('aria-expanded', 'false');
             top.addEventListener('click', event => {
                 event.stopPropagation();
-                const open = items.hidden;
-                closeMenus();
-                items.hidden = !open;
-                top.setAttribute('aria-expanded', String(open));
+                if (items.hidden)
+                    openMenu(entry);
+                else
+                    closeMenus();
             });
         } else {
-            top.setAttribute('role', 'menuitem');
-            top.addEventListener('click', () => {
-                closeMenus();
-                command(menu.name);
-            });
+            top.addEventListener('click', () => choose(menu.name));
         }
+        bar.push(entry);
         menuBar.append(holder);
     }
+    menuBar.addEventListener('keydown', barKey);
+    document.addEventListener('keydown', pageKey);
+    document.addEventListener('keyup', pageKey);
     document.addEventListener('click', closeMenus);
     document.addEventListener('keydown', event => {
         if (event.key === 'Escape')
@@ -171,7 +304,7 @@ function createBench(layout) {
         byName.set(grid.name, createGrid(grid));
     for (const name of layout.tabOrder)
         client.append(byName.get(name));
-    createMenu(layout.menu);
+    createMenu(layout.menu, layout.menuKey);
 }
 
 // The bench at its own size, larger when the browser is zoomed (the page then scrolls); scaled
@@ -239,8 +372,16 @@ module = await startModule({
         setFieldColour: (name, colour) => {
             document.getElementById(name).style.backgroundColor = colour === null ? '' : cssColour(colour);
         },
+        setFieldDescription: (name, text) => {
+            const field = document.getElementById(name);
+            if (text)
+                field.setAttribute('aria-description', text);
+            else
+                field.removeAttribute('aria-description');
+        },
         setCaption: text => {
             document.title = text;
+            document.getElementById('Caption').textContent = text;
         },
     },
     boxes: { confirm: confirmBox, showError: errorBox },

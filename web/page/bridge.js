@@ -14,7 +14,7 @@ async function settled(work, failed) {
 }
 
 // Loads the module. `view`: fieldText, setFieldText, setFieldColour (0x00BBGGRR or null),
-// setCaption; `boxes`: confirm (the answering button's value), showError; `files`: execute,
+// setFieldDescription (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError; `files`: execute,
 // fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the module's code where
 // the page carries it itself.
 export async function startModule({ view, boxes, files, end, wasmBinary }) {
@@ -31,6 +31,7 @@ export async function startModule({ view, boxes, files, end, wasmBinary }) {
         fieldText: view.fieldText,
         setFieldText: view.setFieldText,
         setFieldColour: view.setFieldColour,
+        setFieldDescription: view.setFieldDescription,
         setCaption: view.setCaption,
         confirm: text => settled(() => boxes.confirm(text), ''),
         showError: text => settled(() => boxes.showError(text)),

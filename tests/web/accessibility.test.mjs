@@ -1,0 +1,186 @@
+// The page as a screen reader and a keyboard user meet it: axe-core finds nothing wrong in any
+// state a user can reach, the browser's accessibility tree names every field and grid as the
+// layout table does, the marker is told in the program fields' descriptions, and the menu works
+// from the keyboard alone.
+
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { test } from 'node:test';
+
+import { click, cp1251, eachBrowser, fileMenu, hidden, isShown, layoutOf, pressButton, programEdit, shown }
+    from './support.mjs';
+
+const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// Every axe-core violation on the page as it stands, at any impact level, as "rule: elements".
+async function axeViolations(page) {
+    await page.addScriptTag({ content: axeSource });
+    return page.evaluate(async () => {
+        const { violations } = await window.axe.run(document, { resultTypes: ['violations'] });
+        return violations.map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`);
+    });
+}
+
+// Chromium's accessibility tree: every node that is not ignored, with its role, name and
+// description.
+async function accessibilityTree(page) {
+    const session = await page.createCDPSession();
+    const { nodes } = await session.send('Accessibility.getFullAXTree');
+    await session.detach();
+    return nodes
+        .filter(node => !node.ignored)
+        .map(node => ({
+            role: node.role?.value,
+            name: node.name?.value ?? '',
+            description: node.description?.value ?? '',
+        }));
+}
+
+const focused = page => page.evaluate(() => document.activeElement.id);
+
+// "Только что выполнено" and "Выполняется следующим".
+const JustExecuted = cp1251('D2 EE EB FC EA EE 20 F7 F2 EE 20 E2 FB EF EE EB ED E5 ED EE');
+const NextToExecute = cp1251('C2 FB EF EE EB ED FF E5 F2 F1 FF 20 F1 EB E5 E4 F3 FE F9 E8 EC');
+
+// axe-core and the keyboard in both browsers.
+eachBrowser(bench => {
+    test('axe-core finds no violation at start-up, with a prompt, with a name dialog, or after Exit', async t => {
+        const page = await bench.open(t, '?download');
+        assert.deepEqual(await axeViolations(page), [], 'start-up');
+
+        await click(page, 'Button2'); // something to save: the menu commands ask first
+        await fileMenu(page, 'mnuNew');
+        await shown(page, 'ConfirmDialog');
+        assert.deepEqual(await axeViolations(page), [], 'prompt');
+        await page.keyboard.press('Escape');
+        await hidden(page, 'ConfirmDialog');
+
+        await fileMenu(page, 'mnuSaveAs');
+        await shown(page, 'SaveDialog1');
+        assert.deepEqual(await axeViolations(page), [], 'name dialog');
+        await page.keyboard.press('Escape');
+        await hidden(page, 'SaveDialog1');
+
+        await fileMenu(page, 'mnuClose');
+        await shown(page, 'ConfirmDialog');
+        await pressButton(page, 'ConfirmDialog', 'No');
+        await shown(page, 'Ended');
+        assert.deepEqual(await axeViolations(page), [], 'after Exit');
+    });
+
+    test('F10 or Alt, the arrows and Enter reach Save as and open its dialog', async t => {
+        const ways = {
+            F10: async page => page.keyboard.press('F10'),
+            Alt: async page => {
+                await page.keyboard.press('Alt');
+                await page.keyboard.press('ArrowDown');
+            },
+        };
+        for (const [way, open] of Object.entries(ways)) {
+            const page = await bench.open(t, '?download');
+            await page.focus('#Edit37');
+            await open(page);
+            await shown(page, 'N1Items');
+            assert.equal(await focused(page), 'mnuNew', way);
+            for (let i = 0; i < 3; ++i)
+                await page.keyboard.press('ArrowDown');
+            assert.equal(await focused(page), 'mnuSaveAs', way);
+            await page.keyboard.press('Enter');
+            await shown(page, 'SaveDialog1');
+            assert.equal(await isShown(page, '#N1Items'), false, way);
+            await page.keyboard.press('Escape');
+            await hidden(page, 'SaveDialog1');
+            assert.equal(await focused(page), 'Edit37', `${way}: the focus is back`);
+        }
+    });
+
+    test('in the menu the arrows move, Escape steps back and gives the focus back', async t => {
+        const page = await bench.open(t, '?download');
+        await page.focus('#Edit5');
+        await page.keyboard.press('Alt');
+        assert.equal(await focused(page), 'N1');
+        assert.equal(await isShown(page, '#N1Items'), false, 'Alt opens no menu');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await focused(page), 'mnuReport');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await focused(page), 'N1', 'round to the first');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(page), 'mnuNew');
+        await page.keyboard.press('ArrowUp');
+        assert.equal(await focused(page), 'mnuClose', 'round to the last; the empty entry is passed over');
+        await page.keyboard.press('Escape');
+        assert.equal(await focused(page), 'N1');
+        assert.equal(await isShown(page, '#N1Items'), false);
+        await page.keyboard.press('Escape');
+        assert.equal(await focused(page), 'Edit5');
+
+        // "Отчет" from the keyboard: its save dialog opens.
+        await page.keyboard.press('F10');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await focused(page), 'mnuReport');
+        await page.keyboard.press('Enter');
+        await shown(page, 'SaveDialog2');
+    });
+});
+
+// What Chromium's accessibility tree holds.
+eachBrowser(bench => {
+    test('the accessibility tree names every field and grid as the layout table does', async t => {
+        const page = await bench.open(t);
+        const layout = await layoutOf(page);
+        const tree = await accessibilityTree(page);
+
+        const fields = tree.filter(node => node.role === 'textbox').map(node => node.name);
+        const expected = layout.controls.filter(c => c.kind === 'edit').map(c => c.accessibleName);
+        assert.equal(fields.length, 181);
+        assert.equal(new Set(fields).size, 181, 'distinct names');
+        assert.deepEqual(new Set(fields), new Set(expected));
+        // "Слово 3, CA" and "РОН 5" (Cyrillic letters)
+        assert.ok(fields.includes(cp1251('D1 EB EE E2 EE 20 33 2C 20 43 41')));
+        assert.ok(fields.includes(cp1251('D0 CE CD 20 35')));
+
+        const tables = tree.filter(node => node.role === 'table');
+        assert.deepEqual(
+            tables.map(({ name, description }) => [name, description]),
+            layout.grids.map(grid => [grid.accessibleName, grid.accessibleDescription]),
+        );
+        const headers = tree.filter(node => node.role === 'columnheader').map(node => node.name);
+        assert.deepEqual(headers, layout.grids.flatMap(grid => grid.cells[0]).map(text => text.trim()));
+
+        const roles = tree.map(node => node.role);
+        for (const role of ['main', 'heading', 'menubar'])
+            assert.ok(roles.includes(role), role);
+        const menuItems = async () =>
+            (await accessibilityTree(page)).filter(node => node.role === 'menuitem').map(node => node.name);
+        assert.deepEqual(await menuItems(), layout.menu.map(entry => entry.text));
+        await click(page, 'N1');
+        const file = layout.menu[0].items.map(item => item.text).filter(text => text); // the empty entry is left out
+        assert.deepEqual((await menuItems()).sort(), [layout.menu[0].text, ...file, layout.menu[1].text].sort());
+    });
+
+    test('the program rows tell the marker in their descriptions, with the colours', async t => {
+        const page = await bench.open(t);
+        const told = async () => {
+            const descriptions = new Map(
+                (await accessibilityTree(page)).filter(node => node.role === 'textbox').map(n => [n.name, n.description]),
+            );
+            const { controls } = await layoutOf(page);
+            const nameOf = new Map(controls.map(c => [c.name, c.accessibleName]));
+            return Array.from({ length: 16 }, (_, word) => {
+                const texts = new Set(Array.from({ length: 8 }, (_, byte) => descriptions.get(nameOf.get(programEdit(word, byte)))));
+                if (texts.size !== 1)
+                    return '?';
+                const [text] = texts;
+                return text === JustExecuted ? 'g' : text === NextToExecute ? 'y' : text === '' ? '.' : '?';
+            }).join('');
+        };
+        assert.equal(await told(), '................');
+        await click(page, 'Button5');
+        assert.equal(await told(), 'gy..............');
+        await click(page, 'Button5');
+        assert.equal(await told(), '.gy.............');
+        await click(page, 'Button3');
+        assert.equal(await told(), '................');
+    });
+}, ['chromium']);

@@ -1,0 +1,216 @@
+// The window as a screen reader and a keyboard user meet it: every control's accessible interface
+// has a name of its own, the grids are named tables with their heading row as column headers,
+// the marker is told in the program fields' descriptions, each grid is one Tab stop, and the
+// buttons and menu commands work without a mouse.
+
+#include <QAccessible>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+
+#include <functional>
+#include <map>
+#include <set>
+
+#include "WindowFixture.h"
+
+namespace {
+
+QString Told(QWidget* widget, QAccessible::Text text)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(text) : QStringLiteral("(no accessible interface)");
+}
+
+// The roles a user tabs to or chooses, which need a name of their own.
+const std::set<QAccessible::Role> CommandRoles
+    = {QAccessible::EditableText, QAccessible::Button, QAccessible::Table, QAccessible::MenuItem};
+
+// Every interface under `accessible` with one of CommandRoles, with its name, each once.
+void CollectNamed(QAccessibleInterface* accessible, std::multimap<QString, QAccessible::Role>& names,
+                  std::set<QAccessibleInterface*>& seen)
+{
+    if (!seen.insert(accessible).second)
+        return;
+    if (CommandRoles.contains(accessible->role()))
+        names.emplace(accessible->text(QAccessible::Name), accessible->role());
+    if (accessible->role() == QAccessible::Table)
+        return;  // its cells are read through the table
+    for (int i = 0; i < accessible->childCount(); ++i)
+        if (QAccessibleInterface* child = accessible->child(i))
+            CollectNamed(child, names, seen);
+}
+
+}  // namespace
+
+class Accessibility : public WindowFixture {
+protected:
+    // Keys go to the focus widget of the active window.
+    Accessibility()
+    {
+        Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    }
+
+    // Each program row's description: 'g' just executed, 'y' next, '.' nothing; a row tells one.
+    std::string ToldRows() const
+    {
+        const QString prev = QString::fromStdU16String(std::u16string(TForm1::PrevPCDescription));
+        const QString next = QString::fromStdU16String(std::u16string(TForm1::CurrentDescription));
+        std::string rows;
+        for (int word = 0; word < 16; ++word) {
+            const QString text = Told(Cell(word, 0), QAccessible::Description);
+            for (int byte = 1; byte < 8; ++byte)
+                if (Told(Cell(word, byte), QAccessible::Description) != text)
+                    return "row " + std::to_string(word) + " tells two things";
+            rows += text.isEmpty() ? '.' : text == prev ? 'g' : text == next ? 'y' : '?';
+        }
+        return rows;
+    }
+
+    QTableWidget* Grid(int number) const
+    {
+        return Window->findChild<QTableWidget*>(QStringLiteral("StringGrid%1").arg(number));
+    }
+};
+
+TEST_F(Accessibility, EveryControlIsNamedFromTheLayoutTable)
+{
+    for (const TControl& control : Controls()) {
+        if (control.Kind == TControlKind::Label)
+            continue;
+        auto* widget = Window->findChild<QWidget*>(QString::fromLatin1(control.Name.data(), control.Name.size()));
+        ASSERT_NE(widget, nullptr) << control.Name;
+        EXPECT_EQ(Told(widget, QAccessible::Name).toStdU16String(), control.AccessibleName) << control.Name;
+        EXPECT_EQ(Told(widget, QAccessible::Description).toStdU16String(), control.AccessibleDescription)
+            << control.Name;
+    }
+}
+
+// What the accessibility tree offers, not what the code set: every field, button, grid and menu
+// item has a name, and no two share one. The menu's sixth item has an empty caption as laid out,
+// and so no name.
+TEST_F(Accessibility, TreeHoldsNoUnnamedOrRepeatedControl)
+{
+    std::multimap<QString, QAccessible::Role> names;
+    std::set<QAccessibleInterface*> seen;
+    CollectNamed(QAccessible::queryAccessibleInterface(Window.get()), names, seen);
+    for (QMenu* menu : Window->menuBar()->findChildren<QMenu*>())
+        CollectNamed(QAccessible::queryAccessibleInterface(menu), names, seen);
+
+    std::map<QAccessible::Role, int> counts;
+    for (const auto& [name, role] : names)
+        ++counts[role];
+    EXPECT_EQ(counts[QAccessible::EditableText], 181);
+    EXPECT_EQ(counts[QAccessible::Table], 4);
+    EXPECT_EQ(counts[QAccessible::Button], 3);
+    EXPECT_EQ(names.count(QString()), 1u) << "only the empty menu item";
+    for (const auto& [name, role] : names) {
+        if (!name.isEmpty()) {
+            EXPECT_EQ(names.count(name), 1u) << Cp1251Bytes(name) << " is repeated";
+        }
+    }
+}
+
+TEST_F(Accessibility, GridsAreNamedTablesWithTheirHeadingRowAsColumnHeaders)
+{
+    for (const TGrid& contents : Grids()) {
+        SCOPED_TRACE(std::string(contents.Name));
+        auto* grid = Window->findChild<QTableWidget*>(QString::fromLatin1(contents.Name.data(), contents.Name.size()));
+        ASSERT_NE(grid, nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(grid);
+        ASSERT_EQ(accessible->role(), QAccessible::Table);
+        QAccessibleTableInterface* table = accessible->tableInterface();
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->rowCount(), contents.Rows - 1);
+        ASSERT_EQ(table->columnCount(), contents.Columns);
+        for (int c = 0; c < contents.Columns; ++c)
+            EXPECT_EQ(table->columnDescription(c).toStdU16String(), contents.Cell(0, c)) << c;
+        EXPECT_EQ(table->cellAt(0, 1)->text(QAccessible::Name).toStdU16String(), contents.Cell(1, 1));
+    }
+}
+
+TEST_F(Accessibility, ProgramRowsTellTheMarkerInTheirDescriptions)
+{
+    EXPECT_EQ(ToldRows(), "................");
+    Click("Button5");
+    EXPECT_EQ(ToldRows(), "gy..............");
+    Click("Button5");
+    EXPECT_EQ(ToldRows(), ".gy.............");
+    Click("Button3");
+    EXPECT_EQ(ToldRows(), "................");
+}
+
+TEST_F(Accessibility, EachGridIsOneTabStopAndArrowsMoveInside)
+{
+    for (int number = 1; number <= 3; ++number) {
+        SCOPED_TRACE(number);
+        QTableWidget* grid = Grid(number);
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        EXPECT_EQ(grid->currentRow(), 1);
+        EXPECT_EQ(grid->currentColumn(), 1);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Grid(number + 1));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), grid);
+    }
+}
+
+TEST_F(Accessibility, ButtonsWorkFromTheKeyboard)
+{
+    QWidget* step = Window->findChild<QPushButton*>(QStringLiteral("Button5"));
+    Edit(149)->setFocus();
+    QTest::keyClick(Edit(149), Qt::Key_Backtab);  // the decode lines follow Button5 in tab order
+    ASSERT_EQ(QApplication::focusWidget(), step);
+    QTest::keyClick(step, Qt::Key_Space);
+    EXPECT_EQ(Field("PCEdit")->text(), "0001");
+}
+
+// Alt puts the menu bar in keyboard mode and Down opens "Файл" at its first item; F10 opens it
+// there at once. The arrows and Enter then choose "Сохранить как", whose dialog opens.
+TEST_F(Accessibility, MenuCommandsWorkFromTheKeyboard)
+{
+    const std::pair<const char*, std::function<void(QWidget*)>> ways[] = {
+        {"Alt",
+         [](QWidget* focus) {
+             QTest::keyPress(focus, Qt::Key_Alt, Qt::AltModifier);
+             QTest::keyRelease(focus, Qt::Key_Alt);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+         }},
+        {"F10", [](QWidget* focus) { QTest::keyClick(focus, Qt::Key_F10); }},
+    };
+    for (const auto& [key, open] : ways) {
+        SCOPED_TRACE(key);
+        Edit(1)->setFocus();
+        open(Edit(1));
+        auto* file = Window->findChild<QMenu*>(QStringLiteral("N1"));
+        ASSERT_TRUE(file->isVisible());
+        ASSERT_NE(file->activeAction(), nullptr);
+        EXPECT_EQ(file->activeAction()->objectName(), "mnuNew");
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(file, Qt::Key_Down);
+        ASSERT_EQ(file->activeAction()->objectName(), "mnuSaveAs");
+        Script.ChosenNames.push_back(std::nullopt);
+        QTest::keyClick(file, Qt::Key_Return);
+        EXPECT_FALSE(file->isVisible());
+        EXPECT_EQ(Script.Opened.size(), 1u);
+        Script.Opened.clear();
+    }
+}
+
+TEST_F(Accessibility, EscapeClosesTheMenuAndGivesTheFocusBack)
+{
+    Edit(37)->setFocus();
+    QTest::keyClick(Edit(37), Qt::Key_F10);
+    auto* file = Window->findChild<QMenu*>(QStringLiteral("N1"));
+    ASSERT_TRUE(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Escape);
+    EXPECT_FALSE(file->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // the bar leaves keyboard mode
+    EXPECT_EQ(QApplication::focusWidget(), Edit(37));
+    EXPECT_EQ(Window->menuBar()->activeAction(), nullptr);
+}
