@@ -1,12 +1,12 @@
 // Builds what the page needs beside its files, in the page's build folder:
 //   service-worker.js  the service worker, with the list of the page's files and a cache name
 //                      that changes with their contents;
-//   ventrik.html       the whole page in one file (module, WebAssembly, styles, scripts and
-//                      font inlined) that runs from disk with no server.
+//   ventrik.html       the whole page in one file (module, WebAssembly, styles, scripts, font
+//                      and example programs inlined) that runs from disk with no server.
 // Run as: node bundle.mjs FOLDER
 
 import { createHash } from 'node:crypto';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -30,11 +30,20 @@ export const PageFiles = [
     'ventrik.webmanifest',
 ];
 
+// The example programs that the build copied beside the page, which "?example=NAME" opens.
+function exampleFiles() {
+    const examples = join(folder, 'examples');
+    if (!existsSync(examples))
+        return [];
+    return readdirSync(examples).filter(name => name.endsWith('.rom')).sort().map(name => `examples/${name}`);
+}
+
 function writeServiceWorker() {
     const hash = createHash('sha256');
-    for (const name of PageFiles)
+    const kept = [...PageFiles, ...exampleFiles()];
+    for (const name of kept)
         hash.update(read(name));
-    const files = ['./', ...PageFiles].map(name => `    '${name}',`).join('\n');
+    const files = ['./', ...kept].map(name => `    '${name}',`).join('\n');
     writeFileSync(
         join(folder, 'service-worker.js'),
         `const CacheName = 'ventrik-${hash.digest('hex').slice(0, 16)}';\nconst PageFiles = [\n${files}\n];\n\n` +
@@ -74,6 +83,13 @@ function swap(page, piece, replacement) {
     return page.replace(piece, () => replacement);
 }
 
+// Every example program by its name, its bytes in base64, for the page that has no folder.
+function inlinedExamples() {
+    return Object.fromEntries(
+        exampleFiles().map(name => [name.slice('examples/'.length, -'.rom'.length), read(name).toString('base64')]),
+    );
+}
+
 function writeSingleFile() {
     let page = text('index.html');
     const css = text('ventrik.css').replace('url("fonts/DejaVuSansCondensed.woff2")', () =>
@@ -86,6 +102,7 @@ function writeSingleFile() {
     page = swap(page, '<script src="ventrik.js"></script>',
                 `<script>\n${inlineScript(text('ventrik.js'))}\n</script>\n<script>\n` +
                     `var VentrikWasm = Uint8Array.from(atob('${read('ventrik.wasm').toString('base64')}'), c => c.charCodeAt(0));\n` +
+                    `var VentrikExamples = ${JSON.stringify(inlinedExamples())};\n` +
                     '</script>');
     page = swap(page, '<script type="module" src="bench.js"></script>',
                 `<script type="module">\n${inlineScript(joinedModules('bench.js'))}</script>`);

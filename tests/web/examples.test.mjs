@@ -1,42 +1,71 @@
 // The address "?example=NAME" opens the example program NAME.rom as Open opens a chosen file.
 
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { dirname, resolve } from 'node:path';
+import { copyFile, readFile } from 'node:fs/promises';
+import { dirname, join, resolve } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { CaptionPrefix, downloadOf, fileMenu, messageOf, useBench } from './support.mjs';
+import {
+    CaptionPrefix, captionOf, downloadOf, eachBrowser, fieldsOf, fileMenu, hidden, messageOf, pressButton, ready,
+    shown, valueOf,
+} from './support.mjs';
 
-const bench = useBench();
-const examplesFolder = resolve(dirname(fileURLToPath(import.meta.url)), '../../examples');
+const here = dirname(fileURLToPath(import.meta.url));
+const examplesFolder = resolve(here, '../../examples');
+const builtPage = process.env.VENTRIK_WEB_FOLDER ?? resolve(here, '../../build-web/web');
 
 function fieldText(value) {
     return (value & 15).toString(2).padStart(4, '0');
 }
 
-test('an example opens with its name, and Save hands over its bytes', async t => {
-    for (const name of ['first', 'multiply']) {
-        const bytes = await readFile(resolve(examplesFolder, `${name}.rom`));
-        const page = await bench.open(t, `?example=${name}`);
-        const caption = CaptionPrefix + `${name}.rom`;
-        await page.waitForFunction(title => document.querySelector('title').textContent === title, caption);
-        const fields = await page.$$eval('#Form1 input', inputs => Object.fromEntries(inputs.map(i => [i.id, i.value])));
-        for (let i = 0; i < 128; ++i)
-            assert.equal(fields[`Edit${i + 1}`], fieldText(bytes[i]), `${name}, Edit${i + 1}`);
-        const saved = await downloadOf(page, () => fileMenu(page, 'mnuSave'));
-        assert.equal(saved.name, `${name}.rom`);
-        assert.deepEqual(saved.bytes, bytes);
-    }
-});
+eachBrowser(bench => {
+    test('an example opens with its name, and Save hands over its bytes', async t => {
+        for (const name of ['first', 'multiply']) {
+            const bytes = await readFile(resolve(examplesFolder, `${name}.rom`));
+            const page = await bench.open(t, `?example=${name}`);
+            const caption = CaptionPrefix + `${name}.rom`;
+            await page.waitForFunction(title => document.querySelector('title').textContent === title, {}, caption);
+            const fields = await fieldsOf(page);
+            for (let i = 0; i < 128; ++i)
+                assert.equal(fields[`Edit${i + 1}`], fieldText(bytes[i]), `${name}, Edit${i + 1}`);
+            const saved = await downloadOf(page, () => fileMenu(page, 'mnuSave'));
+            assert.equal(saved.name, `${name}.rom`);
+            assert.deepEqual(saved.bytes, bytes);
+        }
+    });
 
-test('a name that is no example shows "File not found." and leaves the bench as it was', async t => {
-    for (const name of ['nothing', '..%2Ffirst', 'first.rom']) {
-        const page = await bench.open(t, `?example=${name}`);
-        await page.locator('#ErrorDialog').waitFor();
-        assert.equal(await messageOf(page, 'ErrorDialog'), 'File not found.', name);
-        await page.locator('#ErrorDialog').getByRole('button', { name: 'OK' }).click();
-        assert.equal(await page.locator('title').textContent(), CaptionPrefix + ' '.repeat(5), name);
-        assert.equal(await page.inputValue('#Edit4'), '0100', name); // the default word's CO
-    }
+    test('a name that is no example shows "File not found." and leaves the bench as it was', async t => {
+        for (const name of ['nothing', '..%2Ffirst', 'first.rom']) {
+            const page = await bench.open(t, `?example=${name}`);
+            await shown(page, 'ErrorDialog');
+            assert.equal(await messageOf(page, 'ErrorDialog'), 'File not found.', name);
+            await pressButton(page, 'ErrorDialog', 'OK');
+            await hidden(page, 'ErrorDialog');
+            assert.equal(await captionOf(page), CaptionPrefix + ' '.repeat(5), name);
+            assert.equal(await valueOf(page, 'Edit4'), '0100', name); // the default word's CO
+        }
+    });
+
+    test('ventrik.html alone on disk opens the examples it carries', async t => {
+        const folder = await bench.folder();
+        await copyFile(join(builtPage, 'ventrik.html'), join(folder, 'ventrik.html'));
+        const address = pathToFileURL(join(folder, 'ventrik.html')).href;
+        const bytes = await readFile(resolve(examplesFolder, 'multiply.rom'));
+        const page = await bench.blank(t);
+        await page.goto(`${address}?example=multiply`);
+        await ready(page);
+        await page.waitForFunction(title => document.querySelector('title').textContent === title, {},
+                                   CaptionPrefix + 'multiply.rom');
+        const fields = await fieldsOf(page);
+        for (let i = 0; i < 128; ++i)
+            assert.equal(fields[`Edit${i + 1}`], fieldText(bytes[i]), `Edit${i + 1}`);
+        for (const name of ['constructor', 'nothing']) {
+            const other = await bench.blank(t);
+            await other.goto(`${address}?example=${name}`);
+            await ready(other);
+            await shown(other, 'ErrorDialog');
+            assert.equal(await messageOf(other, 'ErrorDialog'), 'File not found.', name);
+        }
+    });
 });

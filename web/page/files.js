@@ -16,6 +16,15 @@ const ReadWrite = { mode: 'readwrite' };
 // The names of the example programs: letters, digits and hyphens.
 const ExampleName = /^[A-Za-z0-9-]+$/;
 
+// The bytes of the example program `name`, or null where there is none.
+async function exampleBytes(name) {
+    const inlined = globalThis.VentrikExamples;
+    if (inlined)
+        return Object.hasOwn(inlined, name) ? Uint8Array.from(atob(inlined[name]), c => c.charCodeAt(0)) : null;
+    const response = await fetch(`examples/${name}.rom`).catch(() => null);
+    return response?.ok ? response.blob() : null;
+}
+
 // The picker's file types of a dialog: its description and pattern ("*.rom").
 function pickerTypes({ description, pattern }) {
     return [{ description, accept: { 'application/octet-stream': [extension(pattern)] } }];
@@ -101,12 +110,13 @@ export class Files {
         this.chosen = { handle };
     }
 
-    // The example program NAME of the page's folder examples/, chosen as the file input would
-    // choose it: the document gets no handle, so Save downloads. A name that is not an example
-    // leaves no file to read, which the file layer reports as a file not found.
+    // The example program NAME of the page's folder examples/ (inlined in the one-file page),
+    // chosen as the file input would choose it: the document gets no handle, so Save downloads.
+    // A name that is not an example leaves no file to read, which the file layer reports as a
+    // file not found.
     async chooseExample(name) {
-        const response = ExampleName.test(name) ? await fetch(`examples/${name}.rom`).catch(() => null) : null;
-        this.chosen = response?.ok ? { file: new File([await response.blob()], `${name}.rom`) } : { missing: true };
+        const bytes = ExampleName.test(name) ? await exampleBytes(name) : null;
+        this.chosen = bytes ? { file: new File([bytes], `${name}.rom`) } : { missing: true };
     }
 
     // Copies the first `size` bytes of the chosen file into the module's file system as `name`;
