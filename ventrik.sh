@@ -31,9 +31,10 @@ package_packages=(
     lintian
 )
 
-# What the browser front end needs: Emscripten (whose JavaScript helpers node finds through
-# NODE_PATH), and for its tests Chromium and Firefox ESR driven from node.
+# What the browser front end needs: CMake, Emscripten (whose JavaScript helpers node finds
+# through NODE_PATH), and for its tests Chromium and Firefox ESR driven from node.
 web_packages=(
+    cmake make
     emscripten node-acorn
     chromium firefox-esr
 )
