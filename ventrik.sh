@@ -31,9 +31,10 @@ package_packages=(
     lintian
 )
 
-# What the browser front end needs: Emscripten (whose JavaScript helpers node finds through
-# NODE_PATH), and for its tests Chromium and Firefox ESR driven from node.
+# What the browser front end needs: CMake, Emscripten (whose JavaScript helpers node finds
+# through NODE_PATH), and for its tests Chromium and Firefox ESR driven from node.
 web_packages=(
+    cmake make
     emscripten node-acorn
     chromium firefox-esr
 )
@@ -72,16 +73,12 @@ build_web() {
 }
 
 # The page in headless Chromium and Firefox: puppeteer-core as the lockfile pins it, driving the
-# installed browsers (no browser download). One file at a time, each starting its own browsers;
-# Node 18 has no --test-concurrency.
+# installed browsers (no browser download). One file at a time, each starting its own browsers.
+# The files are named: Node 18 searches a folder given to --test, later versions take patterns.
 web_tests() {
     build_web
     (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
-    local file failed=0
-    for file in tests/web/*.test.mjs; do
-        node --test "$file" || failed=1
-    done
-    return "$failed"
+    node --test --test-concurrency=1 tests/web/*.test.mjs
 }
 
 # Each fuzz target for a while from its seed corpus; a finding stops with its report.
