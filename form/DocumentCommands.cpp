@@ -168,7 +168,7 @@ void TForm1::mnuSaveAsClick()
     SetCaption();
 }
 
-void TForm1::mnuCloseClick() { View.RequestClose(); }
+void TForm1::mnuCloseClick() { CloseRequested = true; }
 
 void TForm1::FormClose(TCloseAction& Action)
 {

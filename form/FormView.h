@@ -1,6 +1,6 @@
 #pragma once
 // What the form needs of a front end: the texts of its edit fields, the colour of a program row
-// and the same told in words, the caption, and a request to close. Fields are named as in the layout table
+// and the same told in words, and the caption. Fields are named as in the layout table
 // (Edit1..Edit164, PCEdit, SPEdit ...).
 
 #include <cstdint>
@@ -23,6 +23,4 @@ public:
     // what its colour shows (empty: nothing), for a user who cannot see the colour.
     virtual void SetRowDescription(int word, std::u16string_view description) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
-    // Asks to close the window, as its close button does; the front end then asks FormClose.
-    virtual void RequestClose() = 0;
 };

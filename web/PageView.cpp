@@ -1,7 +1,5 @@
 #include "PageView.h"
 
-#include <utility>
-
 #include "Layout.h"
 #include "PageBridge.h"
 
@@ -25,7 +23,3 @@ void PageView::SetRowDescription(int word, std::u16string_view description)
 }
 
 void PageView::SetCaption(const std::u16string& caption) { PageBridge::SetCaption(caption); }
-
-void PageView::RequestClose() { CloseRequested = true; }
-
-bool PageView::TakeCloseRequest() { return std::exchange(CloseRequested, false); }

@@ -11,12 +11,4 @@ public:
     void SetRowColour(int word, std::optional<TColour> colour) override;
     void SetRowDescription(int word, std::u16string_view description) override;
     void SetCaption(const std::u16string& caption) override;
-    // Noted here; the command that asked is over before the form is asked to close.
-    void RequestClose() override;
-
-    // True once after RequestClose.
-    bool TakeCloseRequest();
-
-private:
-    bool CloseRequested = false;
 };

@@ -58,6 +58,11 @@ void TBenchWindow::SetCaption(const std::u16string& caption)
     setWindowTitle(Text(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-void TBenchWindow::RequestClose() { close(); }
+void TBenchWindow::Command(std::string_view name)
+{
+    Form.Click(name);
+    if (Form.TakeCloseRequest())
+        close();
+}
 
 void TBenchWindow::closeEvent(QCloseEvent* event) { event->setAccepted(Form.Close()); }

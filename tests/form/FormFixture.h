@@ -32,7 +32,6 @@ public:
     std::array<std::u16string, 16> RowDescriptions{};
     std::u16string Caption;
     bool Open = true;
-    TForm1* Form = nullptr;  // asked by a close request, as a window asks it
 
     std::u16string FieldText(std::string_view field) const override
     {
@@ -66,21 +65,11 @@ public:
     }
 
     void SetCaption(const std::u16string& caption) override { Caption = caption; }
-
-    void RequestClose() override
-    {
-        if (Form->Close())
-            Open = false;
-    }
 };
 
 class FormFixture : public testing::Test {
 protected:
-    FormFixture()
-    {
-        View.Form = &Form;
-        Form.Run(&TForm1::FormCreate);
-    }
+    FormFixture() { Form.Run(&TForm1::FormCreate); }
 
     std::u16string Text(std::string_view field) const { return View.FieldText(field); }
     static std::string_view Edit(int number) { return EditName(number); }
@@ -90,7 +79,19 @@ protected:
     // Replaces a field's text as a user does by typing.
     void Type(std::string_view field, const std::u16string& text) { View.SetFieldText(field, text); }
 
-    void Click(std::string_view control) { Form.Click(control); }
+    // A click, then the close the command asked for, as a front end does once it is over.
+    void Click(std::string_view control)
+    {
+        Form.Click(control);
+        if (Form.TakeCloseRequest())
+            CloseWindow();
+    }
+    // The window's close button.
+    void CloseWindow()
+    {
+        if (Form.Close())
+            View.Open = false;
+    }
     void Step() { Click("Button5"); }
     void Reset() { Click("Button3"); }
     void Load() { Click("Button2"); }
