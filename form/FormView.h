@@ -14,8 +14,8 @@ using TColour = std::uint32_t;
 class IFormView {
 public:
     virtual ~IFormView() = default;
-    virtual std::u16string FieldText(std::string_view field) const = 0;
-    virtual void SetFieldText(std::string_view field, const std::u16string& text) = 0;
+    virtual std::u16string EditText(std::string_view field) const = 0;
+    virtual void SetEditText(std::string_view field, const std::u16string& text) = 0;
     // Paints the eight program fields of row `word` (0..15); nothing gives them back the colour
     // of an edit field.
     virtual void SetRowColour(int word, std::optional<TColour> colour) = 0;

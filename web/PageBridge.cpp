@@ -25,12 +25,12 @@ std::optional<std::u16string> Taken(char16_t* text)
 // Module.page.heapText.
 // clang-format off
 
-EM_JS(char16_t*, JsFieldText, (const char* field, int fieldLength), {
-    return Module.page.heapText(Module.page.fieldText(UTF8ToString(field, fieldLength)));
+EM_JS(char16_t*, JsEditText, (const char* field, int fieldLength), {
+    return Module.page.heapText(Module.page.editText(UTF8ToString(field, fieldLength)));
 });
 
-EM_JS(void, JsSetFieldText, (const char* field, int fieldLength, const char16_t* text, int length), {
-    Module.page.setFieldText(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length));
+EM_JS(void, JsSetEditText, (const char* field, int fieldLength, const char16_t* text, int length), {
+    Module.page.setEditText(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length));
 });
 
 EM_JS(void, JsSetFieldColour, (const char* field, int fieldLength, int painted, TColour colour), {
@@ -115,11 +115,11 @@ bool Deliver(const std::u16string& name, const TFileDialog* nameDialog)
 
 namespace PageBridge {
 
-std::u16string FieldText(std::string_view field) { return *Taken(JsFieldText(field.data(), Length(field))); }
+std::u16string EditText(std::string_view field) { return *Taken(JsEditText(field.data(), Length(field))); }
 
-void SetFieldText(std::string_view field, const std::u16string& text)
+void SetEditText(std::string_view field, const std::u16string& text)
 {
-    JsSetFieldText(field.data(), Length(field), text.data(), Length(text));
+    JsSetEditText(field.data(), Length(field), text.data(), Length(text));
 }
 
 void SetFieldColour(std::string_view field, std::optional<TColour> colour)

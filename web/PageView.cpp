@@ -3,12 +3,9 @@
 #include "Layout.h"
 #include "PageBridge.h"
 
-std::u16string PageView::FieldText(std::string_view field) const { return PageBridge::FieldText(field); }
+std::u16string PageView::EditText(std::string_view field) const { return PageBridge::EditText(field); }
 
-void PageView::SetFieldText(std::string_view field, const std::u16string& text)
-{
-    PageBridge::SetFieldText(field, text);
-}
+void PageView::SetEditText(std::string_view field, const std::u16string& text) { PageBridge::SetEditText(field, text); }
 
 void PageView::SetRowColour(int word, std::optional<TColour> colour)
 {

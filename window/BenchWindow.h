@@ -24,8 +24,8 @@ class TBenchWindow : public QMainWindow, public IFormView {
 public:
     explicit TBenchWindow(IModalDialogs& dialogs, QWidget* parent = nullptr);
 
-    std::u16string FieldText(std::string_view field) const override;
-    void SetFieldText(std::string_view field, const std::u16string& text) override;
+    std::u16string EditText(std::string_view field) const override;
+    void SetEditText(std::string_view field, const std::u16string& text) override;
     void SetRowColour(int word, std::optional<TColour> colour) override;
     void SetRowDescription(int word, std::u16string_view description) override;
     void SetCaption(const std::u16string& caption) override;

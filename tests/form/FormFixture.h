@@ -33,7 +33,7 @@ public:
     std::u16string Caption;
     bool Open = true;
 
-    std::u16string FieldText(std::string_view field) const override
+    std::u16string EditText(std::string_view field) const override
     {
         const auto found = Fields.find(field);
         if (found == Fields.end()) {
@@ -43,7 +43,7 @@ public:
         return found->second;
     }
 
-    void SetFieldText(std::string_view field, const std::u16string& text) override
+    void SetEditText(std::string_view field, const std::u16string& text) override
     {
         const auto found = Fields.find(field);
         if (found == Fields.end())
@@ -71,13 +71,13 @@ class FormFixture : public testing::Test {
 protected:
     FormFixture() { Form.Run(&TForm1::FormCreate); }
 
-    std::u16string Text(std::string_view field) const { return View.FieldText(field); }
+    std::u16string Text(std::string_view field) const { return View.EditText(field); }
     static std::string_view Edit(int number) { return EditName(number); }
     // The program cell of word r, byte c.
     static std::string_view Cell(int word, int byte) { return EditName(ProgramEdit(word, byte)); }
 
     // Replaces a field's text as a user does by typing.
-    void Type(std::string_view field, const std::u16string& text) { View.SetFieldText(field, text); }
+    void Type(std::string_view field, const std::u16string& text) { View.SetEditText(field, text); }
 
     // A click, then the close the command asked for, as a front end does once it is over.
     void Click(std::string_view control)
