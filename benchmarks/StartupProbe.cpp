@@ -12,6 +12,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "Application.h"
 #include "BenchWindow.h"
 #include "QtModalDialogs.h"
 
@@ -39,10 +40,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: startup_probe bare|ventrik\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ventrik"));
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv, TPlatform::OffscreenUnlessChosen);
     if (bare) {
         QMainWindow window;
         window.resize(793, 711);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include "Application.h"
 #include "BenchWindow.h"
 #include "QtModalDialogs.h"
 
@@ -53,10 +54,7 @@ BENCHMARK(StepClick)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ventrik"));
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv, TPlatform::OffscreenUnlessChosen);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -168,7 +168,7 @@ void TForm1::mnuSaveAsClick()
     SetCaption();
 }
 
-void TForm1::mnuCloseClick() { View.RequestClose(); }
+void TForm1::mnuCloseClick() { CloseRequested = true; }
 
 void TForm1::FormClose(TCloseAction& Action)
 {
@@ -189,6 +189,6 @@ void TForm1::mnuReportClick()
     TReportRows rows;
     for (std::size_t r = 0; r < rows.size(); ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
-            rows[r][c] = View.FieldText(ProgEdits[8 * r + c]);
+            rows[r][c] = View.EditText(ProgEdits[8 * r + c]);
     Files.SaveReport(ReportName, rows);
 }

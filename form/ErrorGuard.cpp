@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "Cp1251.h"
 #include "TForm1.h"
@@ -60,3 +61,5 @@ bool TForm1::Close()
     Guarded([this, &action] { FormClose(action); });
     return action == TCloseAction::caFree;
 }
+
+bool TForm1::TakeCloseRequest() { return std::exchange(CloseRequested, false); }

@@ -1,6 +1,6 @@
 #pragma once
 // What the form needs of a front end: the texts of its edit fields, the colour of a program row
-// and the same told in words, the caption, and a request to close. Fields are named as in the layout table
+// and the same told in words, and the caption. Fields are named as in the layout table
 // (Edit1..Edit164, PCEdit, SPEdit ...).
 
 #include <cstdint>
@@ -14,8 +14,8 @@ using TColour = std::uint32_t;
 class IFormView {
 public:
     virtual ~IFormView() = default;
-    virtual std::u16string FieldText(std::string_view field) const = 0;
-    virtual void SetFieldText(std::string_view field, const std::u16string& text) = 0;
+    virtual std::u16string EditText(std::string_view field) const = 0;
+    virtual void SetEditText(std::string_view field, const std::u16string& text) = 0;
     // Paints the eight program fields of row `word` (0..15); nothing gives them back the colour
     // of an edit field.
     virtual void SetRowColour(int word, std::optional<TColour> colour) = 0;
@@ -23,6 +23,4 @@ public:
     // what its colour shows (empty: nothing), for a user who cannot see the colour.
     virtual void SetRowDescription(int word, std::u16string_view description) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
-    // Asks to close the window, as its close button does; the front end then asks FormClose.
-    virtual void RequestClose() = 0;
 };

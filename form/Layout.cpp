@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "MachineRegisters.h"
+
 namespace {
 
 constexpr int EditHeight = 21;
@@ -46,6 +48,50 @@ constexpr TControl EditAt(std::string_view name, int left, int top, int width, s
     return {TControlKind::Edit, name, left, top, width, EditHeight, {}, false, accessibleName, {}};
 }
 
+// A text put together at compile time: an accessible name from the labels' texts and numbers,
+// or a register's label from its name in the engine's table.
+constexpr std::size_t ComposedCapacity = 40;
+struct TComposed {
+    std::array<char16_t, ComposedCapacity> Text{};
+    std::size_t Size = 0;
+
+    constexpr TComposed& operator<<(std::u16string_view part)
+    {
+        for (const char16_t c : part)
+            Text[Size++] = c;
+        return *this;
+    }
+    constexpr TComposed& operator<<(std::string_view ascii)
+    {
+        for (const char c : ascii)
+            Text[Size++] = static_cast<char16_t>(c);
+        return *this;
+    }
+    constexpr TComposed& operator<<(int number)
+    {
+        for (int weight = number >= 10 ? 10 : 1; weight > 0; weight /= 10)
+            Text[Size++] = static_cast<char16_t>(u'0' + number / weight % 10);
+        return *this;
+    }
+    constexpr std::u16string_view View() const { return {Text.data(), Size}; }
+};
+
+// The labels of the registers and flags are their names in the engine's table.
+constexpr std::array<TComposed, RegisterCount> MakeRegisterLabels()
+{
+    std::array<TComposed, RegisterCount> labels{};
+    for (std::size_t r = 0; r < RegisterCount; ++r)
+        labels[r] << MachineRegisters[r].Name;
+    return labels;
+}
+
+constexpr std::array<TComposed, RegisterCount> RegisterLabels = MakeRegisterLabels();
+
+constexpr std::u16string_view RegisterLabel(TRegisterId id)
+{
+    return RegisterLabels[static_cast<std::size_t>(id)].View();
+}
+
 // The labels' texts, each also part of the accessible names of the fields it stands over.
 constexpr std::u16string_view ToText = u"Куда";
 constexpr std::u16string_view FromText = u"Откуда";
@@ -59,19 +105,19 @@ constexpr std::u16string_view AText = u"A";
 constexpr std::u16string_view BText = u"B";
 constexpr std::u16string_view DText = u"D";
 constexpr std::u16string_view DecodeText = u"Расшифровка команды";
-constexpr std::u16string_view PCText = u"PC";
-constexpr std::u16string_view SPText = u"SP";
+constexpr std::u16string_view PCText = RegisterLabel(TRegisterId::PC);
+constexpr std::u16string_view SPText = RegisterLabel(TRegisterId::SP);
 constexpr std::u16string_view StackText = u"Стек";
-constexpr std::u16string_view VU1OutText = u"VU1Out";
-constexpr std::u16string_view VS1OutText = u"VS1Out";
-constexpr std::u16string_view C4Text = u"C4";
-constexpr std::u16string_view OVRText = u"OVR";
-constexpr std::u16string_view F3Text = u"F3";
-constexpr std::u16string_view ZText = u"Z";
-constexpr std::u16string_view PText = u"P";
-constexpr std::u16string_view GText = u"G";
+constexpr std::u16string_view VU1OutText = RegisterLabel(TRegisterId::VU1Out);
+constexpr std::u16string_view VS1OutText = RegisterLabel(TRegisterId::VS1Out);
+constexpr std::u16string_view C4Text = RegisterLabel(TRegisterId::C4);
+constexpr std::u16string_view OVRText = RegisterLabel(TRegisterId::OVR);
+constexpr std::u16string_view F3Text = RegisterLabel(TRegisterId::F3);
+constexpr std::u16string_view ZText = RegisterLabel(TRegisterId::Z);
+constexpr std::u16string_view PText = RegisterLabel(TRegisterId::P);
+constexpr std::u16string_view GText = RegisterLabel(TRegisterId::G);
 constexpr std::u16string_view FlagsText = u"Flags";
-constexpr std::u16string_view StRegText = u"StReg";
+constexpr std::u16string_view StRegText = RegisterLabel(TRegisterId::StReg);
 constexpr std::u16string_view PQText = u"PQ";    // Latin
 constexpr std::u16string_view RONText = u"РОН";  // Cyrillic
 
@@ -115,27 +161,6 @@ constexpr int RONWidth = 33;
 constexpr int RONLeft(int i) { return i < 8 ? 48 + 32 * i : 312 + 32 * (i - 8); }
 constexpr int DecodeLeft = 2;
 constexpr int DecodeWidth = 202;
-
-// An accessible name put together at compile time from the labels' texts and numbers.
-constexpr std::size_t ComposedCapacity = 40;
-struct TComposed {
-    std::array<char16_t, ComposedCapacity> Text{};
-    std::size_t Size = 0;
-
-    constexpr TComposed& operator<<(std::u16string_view part)
-    {
-        for (const char16_t c : part)
-            Text[Size++] = c;
-        return *this;
-    }
-    constexpr TComposed& operator<<(int number)
-    {
-        for (int weight = number >= 10 ? 10 : 1; weight > 0; weight /= 10)
-            Text[Size++] = static_cast<char16_t>(u'0' + number / weight % 10);
-        return *this;
-    }
-    constexpr std::u16string_view View() const { return {Text.data(), Size}; }
-};
 
 constexpr std::u16string_view WordText = u"Слово";        // before the number of a program word
 constexpr std::u16string_view DecodeWordText = u"слово";  // the same word after the decode heading

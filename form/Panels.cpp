@@ -53,30 +53,30 @@ void TForm1::ShowProgMem()
 {
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
-            View.SetFieldText(ProgEdits[8 * word + byte], ByToStr(WordBytes(Machine.ProgMem[word])[byte]));
+            View.SetEditText(ProgEdits[8 * word + byte], ByToStr(WordBytes(Machine.ProgMem[word])[byte]));
 }
 
 void TForm1::ShowStackMem()
 {
     for (int slot = 0; slot < 4; ++slot)
-        View.SetFieldText(StackEdits[slot], ByToStr(Machine.Stack[slot]));
+        View.SetEditText(StackEdits[slot], ByToStr(Machine.Stack[slot]));
 }
 
 void TForm1::ShowRON()
 {
     for (int i = 0; i < 16; ++i)
-        View.SetFieldText(RONEdits[i], ByToStr(Machine.RON[i]));
+        View.SetEditText(RONEdits[i], ByToStr(Machine.RON[i]));
 }
 
 void TForm1::ShowSign()
 {
-    View.SetFieldText("SPEdit", ByToStr(Machine.SP));
-    View.SetFieldText("PCEdit", ByToStr(Machine.PC));
-    View.SetFieldText("RQEdit", ByToStr(Machine.RQ));
-    View.SetFieldText("FlagsEdit", ByToStr(Machine.Flags));
-    View.SetFieldText("StRegEdit", ByToStr(Machine.StReg));
-    View.SetFieldText("VS1OutEdit", ByToStr(Machine.VS1Out));
-    View.SetFieldText("VU1OutEdit", ByToStr(Machine.VU1Out));
+    View.SetEditText("SPEdit", ByToStr(Machine.SP));
+    View.SetEditText("PCEdit", ByToStr(Machine.PC));
+    View.SetEditText("RQEdit", ByToStr(Machine.RQ));
+    View.SetEditText("FlagsEdit", ByToStr(Machine.Flags));
+    View.SetEditText("StRegEdit", ByToStr(Machine.StReg));
+    View.SetEditText("VS1OutEdit", ByToStr(Machine.VS1Out));
+    View.SetEditText("VU1OutEdit", ByToStr(Machine.VU1Out));
     ShowFlags();
 }
 
@@ -93,13 +93,13 @@ void TForm1::ShowFlags()
         {"ZStRegEdit", flags & FlagZ},
     };
     for (const auto& [field, value] : fields)
-        View.SetFieldText(field, Decimal(value));
+        View.SetEditText(field, Decimal(value));
 }
 
 void TForm1::ShowCommands()
 {
     for (int word = 0; word < 16; ++word)
-        View.SetFieldText(EditName(FirstDecodeEdit + word), DecodeCp1251(DecodeCommand(Machine, word).View()));
+        View.SetEditText(EditName(FirstDecodeEdit + word), DecodeCp1251(DecodeCommand(Machine, word).View()));
 }
 
 // The decode lines are left as they are (the trainer's own): only LoadAll rewrites them.
@@ -115,30 +115,30 @@ void TForm1::LoadProgMem()
 {
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
-            WordBytes(Machine.ProgMem[word])[byte] = StrToBy(View.FieldText(ProgEdits[8 * word + byte]));
+            WordBytes(Machine.ProgMem[word])[byte] = StrToBy(View.EditText(ProgEdits[8 * word + byte]));
 }
 
 void TForm1::LoadStackMem()
 {
     for (int slot = 0; slot < 4; ++slot)
-        Machine.Stack[slot] = StrToBy(View.FieldText(StackEdits[slot]));
+        Machine.Stack[slot] = StrToBy(View.EditText(StackEdits[slot]));
 }
 
 void TForm1::LoadRON()
 {
     for (int i = 0; i < 16; ++i)
-        Machine.RON[i] = StrToBy(View.FieldText(RONEdits[i]));
+        Machine.RON[i] = StrToBy(View.EditText(RONEdits[i]));
 }
 
 void TForm1::LoadSign()
 {
-    Machine.SP = StrToBy(View.FieldText("SPEdit"));
-    Machine.PC = StrToBy(View.FieldText("PCEdit"));
-    Machine.RQ = StrToBy(View.FieldText("RQEdit"));
-    Machine.Flags = StrToBy(View.FieldText("FlagsEdit"));
-    Machine.VS1Out = StrToBy(View.FieldText("VS1OutEdit"));
-    Machine.VU1Out = StrToBy(View.FieldText("VU1OutEdit"));
-    Machine.StReg = StrToBy(View.FieldText("StRegEdit"));
+    Machine.SP = StrToBy(View.EditText("SPEdit"));
+    Machine.PC = StrToBy(View.EditText("PCEdit"));
+    Machine.RQ = StrToBy(View.EditText("RQEdit"));
+    Machine.Flags = StrToBy(View.EditText("FlagsEdit"));
+    Machine.VS1Out = StrToBy(View.EditText("VS1OutEdit"));
+    Machine.VU1Out = StrToBy(View.EditText("VU1OutEdit"));
+    Machine.StReg = StrToBy(View.EditText("StRegEdit"));
 }
 
 void TForm1::LoadAll()

@@ -1,8 +1,9 @@
 #pragma once
 // The bench form without a toolkit: the machine, the window state, the control tables, the
 // dialogs' settings, and every handler and panel operation. It reaches its front end through
-// IFormView (fields, row colours and their words, caption, closing), IModalDialogs and IDocumentFiles; a front
-// end hands every event to Click, Close or Run, which run its handler through the one guard.
+// IFormView (fields, row colours and their words, caption), IModalDialogs and IDocumentFiles; a front
+// end hands every event to Click, Close or Run, which run its handler through the one guard, and
+// closes the window after a command that asked for it (TakeCloseRequest).
 // One class; its methods are spread over files by concern.
 
 #include <array>
@@ -26,9 +27,12 @@ public:
     // A click on the button or menu item `control` (Button2, Button3, Button5, mnuNew, mnuOpen,
     // mnuSave, mnuSaveAs, mnuClose, mnuReport); any other name has no handler and does nothing.
     bool Click(std::string_view control);
-    // A request to close the window (its close button, or RequestClose): runs FormClose and is
-    // true when the window closes.
+    // A request to close the window (its close button, or a command that asked to close): runs
+    // FormClose and is true when the window closes.
     bool Close();
+    // True once after a command asked to close the window ("Выйти"); the front end then calls
+    // Close, as its close button does, once the command is over.
+    bool TakeCloseRequest();
     // The one place that catches errors: runs handler; an error it raises is shown in the error
     // box, with a full stop added after a last character above ".", and the command ends there.
     bool Guarded(const std::function<void()>& handler);
@@ -130,6 +134,7 @@ private:
     // Answers a prompt before the document is dropped; true when the command goes on.
     bool GoOnAfter(TAnswer answer);
 
+    bool CloseRequested = false;
     IFormView& View;
     IModalDialogs& Dialogs;
     IDocumentFiles& Files;

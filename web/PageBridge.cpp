@@ -20,34 +20,26 @@ std::optional<std::u16string> Taken(char16_t* text)
     return taken;
 }
 
-// The bodies below are JavaScript, which the C++ formatter would mangle. Names are UTF-8
-// (letters and digits), texts UTF-16; a text for the module is copied into its heap by
-// Module.page.heapText.
-// clang-format off
+// The bodies below are JavaScript. Names are UTF-8 (letters and digits), texts UTF-16; a text
+// for the module is copied into its heap by Module.page.heapText.
 
-EM_JS(char16_t*, JsFieldText, (const char* field, int fieldLength), {
-    return Module.page.heapText(Module.page.fieldText(UTF8ToString(field, fieldLength)));
-});
+EM_JS(char16_t*, JsEditText, (const char* field, int fieldLength),
+      { return Module.page.heapText(Module.page.editText(UTF8ToString(field, fieldLength))); });
 
-EM_JS(void, JsSetFieldText, (const char* field, int fieldLength, const char16_t* text, int length), {
-    Module.page.setFieldText(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length));
-});
+EM_JS(void, JsSetEditText, (const char* field, int fieldLength, const char16_t* text, int length),
+      { Module.page.setEditText(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length)); });
 
-EM_JS(void, JsSetFieldColour, (const char* field, int fieldLength, int painted, TColour colour), {
-    Module.page.setFieldColour(UTF8ToString(field, fieldLength), painted ? colour : null);
-});
+EM_JS(void, JsSetFieldColour, (const char* field, int fieldLength, int painted, TColour colour),
+      { Module.page.setFieldColour(UTF8ToString(field, fieldLength), painted ? colour : null); });
 
-EM_JS(void, JsSetFieldDescription, (const char* field, int fieldLength, const char16_t* text, int length), {
-    Module.page.setFieldDescription(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length));
-});
+EM_JS(void, JsSetFieldDescription, (const char* field, int fieldLength, const char16_t* text, int length),
+      { Module.page.setFieldDescription(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length)); });
 
-EM_JS(void, JsSetCaption, (const char16_t* text, int length), {
-    Module.page.setCaption(UTF16ToString(text, 2 * length));
-});
+EM_JS(void, JsSetCaption, (const char16_t* text, int length),
+      { Module.page.setCaption(UTF16ToString(text, 2 * length)); });
 
-EM_ASYNC_JS(char16_t*, JsConfirm, (const char16_t* text, int length), {
-    return Module.page.heapText(await Module.page.confirm(UTF16ToString(text, 2 * length)));
-});
+EM_ASYNC_JS(char16_t*, JsConfirm, (const char16_t* text, int length),
+            { return Module.page.heapText(await Module.page.confirm(UTF16ToString(text, 2 * length))); });
 
 EM_ASYNC_JS(char16_t*, JsExecute,
             (const char* name, int nameLength, int open, const char16_t* description, int descriptionLength,
@@ -62,13 +54,11 @@ EM_ASYNC_JS(char16_t*, JsExecute,
     return chosen === null ? 0 : Module.page.heapText(chosen);
 });
 
-EM_ASYNC_JS(void, JsShowError, (const char16_t* text, int length), {
-    await Module.page.showError(UTF16ToString(text, 2 * length));
-});
+EM_ASYNC_JS(void, JsShowError, (const char16_t* text, int length),
+            { await Module.page.showError(UTF16ToString(text, 2 * length)); });
 
-EM_ASYNC_JS(int, JsFetch, (const char16_t* name, int length, int size), {
-    return await Module.page.fetch(UTF16ToString(name, 2 * length), size) ? 1 : 0;
-});
+EM_ASYNC_JS(int, JsFetch, (const char16_t* name, int length, int size),
+            { return await Module.page.fetch(UTF16ToString(name, 2 * length), size) ? 1 : 0; });
 
 EM_JS(void, JsBindOpened, (), { Module.page.bindOpened(); });
 
@@ -84,8 +74,6 @@ EM_ASYNC_JS(int, JsDeliver,
 });
 
 EM_JS(void, JsEnd, (), { Module.page.end(); });
-
-// clang-format on
 
 // A filter "description|pattern" in its two parts.
 struct TFilterParts {
@@ -115,11 +103,11 @@ bool Deliver(const std::u16string& name, const TFileDialog* nameDialog)
 
 namespace PageBridge {
 
-std::u16string FieldText(std::string_view field) { return *Taken(JsFieldText(field.data(), Length(field))); }
+std::u16string EditText(std::string_view field) { return *Taken(JsEditText(field.data(), Length(field))); }
 
-void SetFieldText(std::string_view field, const std::u16string& text)
+void SetEditText(std::string_view field, const std::u16string& text)
 {
-    JsSetFieldText(field.data(), Length(field), text.data(), Length(text));
+    JsSetEditText(field.data(), Length(field), text.data(), Length(text));
 }
 
 void SetFieldColour(std::string_view field, std::optional<TColour> colour)

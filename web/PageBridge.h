@@ -11,8 +11,8 @@
 
 namespace PageBridge {
 
-std::u16string FieldText(std::string_view field);
-void SetFieldText(std::string_view field, const std::u16string& text);
+std::u16string EditText(std::string_view field);
+void SetEditText(std::string_view field, const std::u16string& text);
 // Paints a field in 0x00BBGGRR; nothing gives it back its own background.
 void SetFieldColour(std::string_view field, std::optional<TColour> colour);
 // Gives a field the accessible description `description`; an empty one takes it away.

@@ -1,16 +1,11 @@
 #include "PageView.h"
 
-#include <utility>
-
 #include "Layout.h"
 #include "PageBridge.h"
 
-std::u16string PageView::FieldText(std::string_view field) const { return PageBridge::FieldText(field); }
+std::u16string PageView::EditText(std::string_view field) const { return PageBridge::EditText(field); }
 
-void PageView::SetFieldText(std::string_view field, const std::u16string& text)
-{
-    PageBridge::SetFieldText(field, text);
-}
+void PageView::SetEditText(std::string_view field, const std::u16string& text) { PageBridge::SetEditText(field, text); }
 
 void PageView::SetRowColour(int word, std::optional<TColour> colour)
 {
@@ -25,7 +20,3 @@ void PageView::SetRowDescription(int word, std::u16string_view description)
 }
 
 void PageView::SetCaption(const std::u16string& caption) { PageBridge::SetCaption(caption); }
-
-void PageView::RequestClose() { CloseRequested = true; }
-
-bool PageView::TakeCloseRequest() { return std::exchange(CloseRequested, false); }

@@ -6,17 +6,9 @@
 
 class PageView : public IFormView {
 public:
-    std::u16string FieldText(std::string_view field) const override;
-    void SetFieldText(std::string_view field, const std::u16string& text) override;
+    std::u16string EditText(std::string_view field) const override;
+    void SetEditText(std::string_view field, const std::u16string& text) override;
     void SetRowColour(int word, std::optional<TColour> colour) override;
     void SetRowDescription(int word, std::u16string_view description) override;
     void SetCaption(const std::u16string& caption) override;
-    // Noted here; the command that asked is over before the form is asked to close.
-    void RequestClose() override;
-
-    // True once after RequestClose.
-    bool TakeCloseRequest();
-
-private:
-    bool CloseRequested = false;
 };

@@ -45,9 +45,9 @@ EMSCRIPTEN_KEEPALIVE void VentrikStart() { Page().Form.Run(&TForm1::FormCreate);
 // A click on the button or menu item `name`; a close it asked for is decided once it is over.
 EMSCRIPTEN_KEEPALIVE void VentrikCommand(const char* name)
 {
-    TPage& page = Page();
-    page.Form.Click(name);
-    if (page.View.TakeCloseRequest() && page.Form.Close())
+    TForm1& form = Page().Form;
+    form.Click(name);
+    if (form.TakeCloseRequest() && form.Close())
         PageBridge::End();
 }
 

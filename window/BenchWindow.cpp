@@ -29,9 +29,9 @@ TBenchWindow::TBenchWindow(IModalDialogs& dialogs, QWidget* parent) : QMainWindo
 
 QLineEdit* TBenchWindow::Field(std::string_view name) const { return Fields.find(name)->second; }
 
-std::u16string TBenchWindow::FieldText(std::string_view field) const { return Field(field)->text().toStdU16String(); }
+std::u16string TBenchWindow::EditText(std::string_view field) const { return Field(field)->text().toStdU16String(); }
 
-void TBenchWindow::SetFieldText(std::string_view field, const std::u16string& text)
+void TBenchWindow::SetEditText(std::string_view field, const std::u16string& text)
 {
     Field(field)->setText(Text(text));
 }
@@ -58,6 +58,11 @@ void TBenchWindow::SetCaption(const std::u16string& caption)
     setWindowTitle(Text(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
-void TBenchWindow::RequestClose() { close(); }
+void TBenchWindow::Command(std::string_view name)
+{
+    Form.Click(name);
+    if (Form.TakeCloseRequest())
+        close();
+}
 
 void TBenchWindow::closeEvent(QCloseEvent* event) { event->setAccepted(Form.Close()); }

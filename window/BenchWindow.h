@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "FormView.h"
 #include "HostFiles.h"
@@ -23,12 +24,11 @@ class TBenchWindow : public QMainWindow, public IFormView {
 public:
     explicit TBenchWindow(IModalDialogs& dialogs, QWidget* parent = nullptr);
 
-    std::u16string FieldText(std::string_view field) const override;
-    void SetFieldText(std::string_view field, const std::u16string& text) override;
+    std::u16string EditText(std::string_view field) const override;
+    void SetEditText(std::string_view field, const std::u16string& text) override;
     void SetRowColour(int word, std::optional<TColour> colour) override;
     void SetRowDescription(int word, std::u16string_view description) override;
     void SetCaption(const std::u16string& caption) override;
-    void RequestClose() override;
 
     THostFiles Files;
     TForm1 Form;
@@ -43,6 +43,8 @@ private:
     void CreateControls();
     void CreateMenu();
     void SetTabOrder();
+    // Runs the command of the button or menu item `name`, then closes the window when it asked to.
+    void Command(std::string_view name);
 
     QLineEdit* Field(std::string_view name) const;
 

@@ -128,7 +128,7 @@ void TBenchWindow::CreateControls()
         case TControlKind::Button: {
             auto* button = new QPushButton(Text(control.Text), client);
             Place(button, control);
-            connect(button, &QPushButton::clicked, this, [this, name = control.Name] { Form.Click(name); });
+            connect(button, &QPushButton::clicked, this, [this, name = control.Name] { Command(name); });
             Named.emplace(control.Name, button);
             break;
         }
@@ -158,7 +158,7 @@ void TBenchWindow::CreateMenu()
         }
         auto* action = new QAction(Text(entry.Text), this);
         action->setObjectName(Name(entry.Name));
-        connect(action, &QAction::triggered, this, [this, name = entry.Name] { Form.Click(name); });
+        connect(action, &QAction::triggered, this, [this, name = entry.Name] { Command(name); });
         if (entry.Menu.empty())
             bar->addAction(action);
         else

@@ -1,6 +1,6 @@
-#include <QApplication>
 #include <iostream>
 
+#include "Application.h"
 #include "BenchWindow.h"
 #include "CommandLine.h"
 #include "HostText.h"
@@ -9,11 +9,8 @@
 int main(int argc, char* argv[])
 {
     TCommandLine commandLine(argc, argv);
-    QApplication application(commandLine.QtArgc, commandLine.QtArgv());
-    // The application title; set as the name, not the display name, which Qt would append to the caption.
-    QApplication::setApplicationName(QStringLiteral("Ventrik"));
-    // The desktop entry the window belongs to, for its icon in the desktop's task list.
-    QApplication::setDesktopFileName(QStringLiteral(VENTRIK_APP_ID));
+    const std::unique_ptr<QApplication> application
+        = StartApplication(commandLine.QtArgc, commandLine.QtArgv(), TPlatform::Host);
     const TStartArguments start = ParseStartArguments(commandLine.Arguments());
     if (!start.Error.isEmpty()) {
         std::cerr << start.Error.toLocal8Bit().constData() << '\n';
@@ -23,5 +20,5 @@ int main(int argc, char* argv[])
     TBenchWindow Form1(dialogs);
     Form1.show();
     Form1.Form.OpenGivenFile(Utf16(start.FileName));
-    return application.exec();
+    return QApplication::exec();
 }

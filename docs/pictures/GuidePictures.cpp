@@ -13,6 +13,7 @@
 #include <iostream>
 #include <string>
 
+#include "Application.h"
 #include "BenchWindow.h"
 #include "FieldText.h"
 #include "Layout.h"
@@ -65,8 +66,7 @@ void Save(const QPixmap& picture, const QString& path)
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ventrik"));
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv, TPlatform::OffscreenUnlessChosen);
     if (argc != 3) {
         std::cerr << "usage: guide-pictures EXAMPLES_FOLDER PICTURES_FOLDER\n";
         return 2;

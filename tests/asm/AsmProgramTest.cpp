@@ -1,42 +1,25 @@
 // The assembler as a user runs it: the real executable in a private temporary folder.
 
 #include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
 #include "Listing.h"
 #include "ListingParser.h"
+#include "TestFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int ExecFailedStatus = 127;
-
-struct TRun {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -46,43 +29,18 @@ const std::string BadMessage = "line 4, column 57: unknown sequencer code \"Jnp\
 
 class AsmProgram : public testing::Test {
 protected:
-    AsmProgram()
-    {
-        std::string pattern = (fs::temp_directory_path() / "ventrik-asm-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        Folder = pattern;
-    }
-    ~AsmProgram() override
-    {
-        std::error_code ignored;
-        fs::remove_all(Folder, ignored);
-    }
-
     // Runs ventrik-asm in the folder, with standard input from the text given.
     TRun Run(const std::vector<std::string>& args, const std::string& input = "") const
     {
         WriteText(Folder / ".in", input);
-        std::vector<char*> argv{const_cast<char*>(VENTRIK_ASM)};
-        for (const auto& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        argv.push_back(nullptr);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(Folder.c_str()) != 0)
-                ::_exit(ExecFailedStatus);
-            const int in = ::open(".in", O_RDONLY);
-            const int out = ::open(".out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = ::open(".err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (in < 0 || out < 0 || err < 0 || ::dup2(in, STDIN_FILENO) < 0 || ::dup2(out, STDOUT_FILENO) < 0
-                || ::dup2(err, STDERR_FILENO) < 0 || ::unlink(".in") != 0)
-                ::_exit(ExecFailedStatus);
-            ::execv(VENTRIK_ASM, argv.data());
-            ::_exit(ExecFailedStatus);
-        }
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(Folder / ".out"), ReadText(Folder / ".err")};
+        const int in = ::open((Folder / ".in").c_str(), O_RDONLY | O_CLOEXEC);
+        const int out = ::open((Folder / ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int err = ::open((Folder / ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fs::remove(Folder / ".in");
+        const pid_t pid = StartProgram(VENTRIK_ASM, args, Folder, {.In = in, .Out = out, .Err = err});
+        for (int fd : {in, out, err})
+            ::close(fd);
+        TRun run{WaitForProgram(pid), ReadText(Folder / ".out"), ReadText(Folder / ".err")};
         fs::remove(Folder / ".out");
         fs::remove(Folder / ".err");
         return run;
@@ -98,7 +56,8 @@ protected:
         return names;
     }
 
-    fs::path Folder;
+    TTestFolder Temporary;
+    fs::path Folder{Temporary.Path("")};
 };
 
 std::string RomBytes(const std::string& listing)

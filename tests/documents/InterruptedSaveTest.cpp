@@ -22,14 +22,6 @@ namespace {
 
 constexpr int ReadyTimeoutMs = 60000;
 
-std::set<std::string> EntriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 std::string LeftoverOf(pid_t pid) { return ".ventrik-" + std::to_string(pid) + "-0.tmp"; }
 
 // Starts a save of name in a child process (SaveChild.cpp), waits until it flushes, kills it

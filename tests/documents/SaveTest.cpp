@@ -66,14 +66,6 @@ struct stat StatOf(const std::string& path)
     return st;
 }
 
-std::set<std::string> EntriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.insert(entry.path().filename().string());
-    return names;
-}
-
 // A save to Name, whose links end at Target (both relative to the folder).
 struct TLinkCase {
     const char* Title;

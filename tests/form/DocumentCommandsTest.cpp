@@ -296,7 +296,7 @@ TEST_P(StateTableTest, PromptFileStateAndCaption)
     for (const char* name : given.Names)
         Script.ChosenNames.push_back(name ? std::optional<std::u16string>(Chosen(name)) : std::nullopt);
     if (std::strcmp(given.Command, "close") == 0)
-        View.RequestClose();
+        CloseWindow();
     else
         Click(given.Command);
 
@@ -333,6 +333,18 @@ TEST_P(StateTableTest, PromptFileStateAndCaption)
 
 INSTANTIATE_TEST_SUITE_P(DocumentCommands, StateTableTest, testing::ValuesIn(StateTable),
                          [](const testing::TestParamInfo<TCase>& info) { return std::string(info.param.Name); });
+
+// "Выйти" only records the request; the prompt comes when the front end asks to close after it.
+TEST_F(DocumentCommandsTest, MenuCloseRecordsARequestTakenOnce)
+{
+    ReachLoaded();
+    EXPECT_FALSE(Form.TakeCloseRequest());
+    EXPECT_TRUE(Form.Click("mnuClose"));
+    EXPECT_TRUE(Script.Prompts.empty());
+    EXPECT_TRUE(View.Open);
+    EXPECT_TRUE(Form.TakeCloseRequest());
+    EXPECT_FALSE(Form.TakeCloseRequest());
+}
 
 TEST_F(DocumentCommandsTest, OpenShowsTheProgramAndKeepsDecodeLinesAndLoaded)
 {

@@ -8,19 +8,13 @@
 
 #include <sys/types.h>
 
-struct TRun {
-    int Status;  // the exit status; a signal's number, negated, for a run a signal ended
-    std::string Out;
-    std::string Err;
-};
+#include "ChildProcess.h"
+#include "TestFolder.h"
 
-// A folder of its own for one test, made with mkdtemp and removed with everything in it.
+// A folder of its own for one test, removed with everything in it.
 class TTraceFolder {
 public:
     TTraceFolder();
-    ~TTraceFolder();
-    TTraceFolder(const TTraceFolder&) = delete;
-    TTraceFolder& operator=(const TTraceFolder&) = delete;
 
     // A name in the folder the runner runs in, beside the copied programs.
     std::filesystem::path Path(const std::string& relative) const { return Programs / relative; }
@@ -34,11 +28,9 @@ public:
     pid_t Start(const std::vector<std::string>& args, int stdoutFd) const;
 
 private:
-    std::filesystem::path Root;
+    TTestFolder Folder;
     std::filesystem::path Programs;
 };
-
-std::string ReadText(const std::filesystem::path& path);
 
 // An expected output of the golden folder.
 std::string Golden(const std::string& name);

@@ -1,14 +1,12 @@
 // One QApplication for every window test, on the offscreen platform unless one is chosen.
 
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include "Application.h"
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ventrik"));
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv, TPlatform::OffscreenUnlessChosen);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

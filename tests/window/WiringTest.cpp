@@ -102,6 +102,19 @@ TEST_F(Wiring, CloseButtonAsksTheFormWhichMayKeepTheWindowOpen)
     EXPECT_EQ(Script.Prompts.size(), 2u);
 }
 
+// "Выйти" closes the window after its command, through the same question as the close button.
+TEST_F(Wiring, MenuCloseAsksTheFormOnceItsCommandIsOver)
+{
+    Click("Button2");
+    Script.Answers = {TAnswer::Cancel};
+    Trigger("mnuClose");
+    EXPECT_TRUE(Window->isVisible());
+    Script.Answers = {TAnswer::No};
+    Trigger("mnuClose");
+    EXPECT_FALSE(Window->isVisible());
+    EXPECT_EQ(Script.Prompts.size(), 2u);
+}
+
 // The caption shows a file's name as it is, also where Qt would read "[*]" as the place of its
 // modified marker.
 TEST_F(Wiring, CaptionShowsTheNameAsItIs)

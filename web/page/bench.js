@@ -365,8 +365,8 @@ addEventListener('beforeunload', event => {
 
 module = await startModule({
     view: {
-        fieldText: name => document.getElementById(name).value,
-        setFieldText: (name, text) => {
+        editText: name => document.getElementById(name).value,
+        setEditText: (name, text) => {
             document.getElementById(name).value = text;
         },
         setFieldColour: (name, colour) => {

@@ -13,7 +13,7 @@ async function settled(work, failed) {
     }
 }
 
-// Loads the module. `view`: fieldText, setFieldText, setFieldColour (0x00BBGGRR or null),
+// Loads the module. `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null),
 // setFieldDescription (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError; `files`: execute,
 // fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the module's code where
 // the page carries it itself.
@@ -28,8 +28,8 @@ export async function startModule({ view, boxes, files, end, wasmBinary }) {
     };
     const page = {
         heapText,
-        fieldText: view.fieldText,
-        setFieldText: view.setFieldText,
+        editText: view.editText,
+        setEditText: view.setEditText,
         setFieldColour: view.setFieldColour,
         setFieldDescription: view.setFieldDescription,
         setCaption: view.setCaption,

@@ -32,9 +32,8 @@ public:
     std::array<std::u16string, 16> RowDescriptions{};
     std::u16string Caption;
     bool Open = true;
-    TForm1* Form = nullptr;  // asked by a close request, as a window asks it
 
-    std::u16string FieldText(std::string_view field) const override
+    std::u16string EditText(std::string_view field) const override
     {
         const auto found = Fields.find(field);
         if (found == Fields.end()) {
@@ -44,7 +43,7 @@ public:
         return found->second;
     }
 
-    void SetFieldText(std::string_view field, const std::u16string& text) override
+    void SetEditText(std::string_view field, const std::u16string& text) override
     {
         const auto found = Fields.find(field);
         if (found == Fields.end())
@@ -66,31 +65,33 @@ public:
     }
 
     void SetCaption(const std::u16string& caption) override { Caption = caption; }
-
-    void RequestClose() override
-    {
-        if (Form->Close())
-            Open = false;
-    }
 };
 
 class FormFixture : public testing::Test {
 protected:
-    FormFixture()
-    {
-        View.Form = &Form;
-        Form.Run(&TForm1::FormCreate);
-    }
+    FormFixture() { Form.Run(&TForm1::FormCreate); }
 
-    std::u16string Text(std::string_view field) const { return View.FieldText(field); }
+    std::u16string Text(std::string_view field) const { return View.EditText(field); }
     static std::string_view Edit(int number) { return EditName(number); }
     // The program cell of word r, byte c.
     static std::string_view Cell(int word, int byte) { return EditName(ProgramEdit(word, byte)); }
 
     // Replaces a field's text as a user does by typing.
-    void Type(std::string_view field, const std::u16string& text) { View.SetFieldText(field, text); }
+    void Type(std::string_view field, const std::u16string& text) { View.SetEditText(field, text); }
 
-    void Click(std::string_view control) { Form.Click(control); }
+    // A click, then the close the command asked for, as a front end does once it is over.
+    void Click(std::string_view control)
+    {
+        Form.Click(control);
+        if (Form.TakeCloseRequest())
+            CloseWindow();
+    }
+    // The window's close button.
+    void CloseWindow()
+    {
+        if (Form.Close())
+            View.Open = false;
+    }
     void Step() { Click("Button5"); }
     void Reset() { Click("Button3"); }
     void Load() { Click("Button2"); }

@@ -9,14 +9,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 using TBytes = std::vector<std::uint8_t>;
 
 TBytes ReadBytes(const std::string& path);
+std::string ReadText(const std::string& path);  // empty when the file cannot be read
 TBytes Repeat(const TBytes& pattern, std::size_t times);
 TBytes Sequence(std::size_t size);  // 0, 1, 2, ... wrapping at 256
+// The names in a folder.
+std::set<std::string> EntriesOf(const std::string& folder);
 
 class TTestFolder {
 public:

@@ -22,6 +22,12 @@ TBytes ReadBytes(const std::string& path)
     return TBytes(std::istreambuf_iterator<char>(in), {});
 }
 
+std::string ReadText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 TBytes Repeat(const TBytes& pattern, std::size_t times)
 {
     TBytes bytes;
@@ -36,6 +42,14 @@ TBytes Sequence(std::size_t size)
     for (std::size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<std::uint8_t>(i);
     return bytes;
+}
+
+std::set<std::string> EntriesOf(const std::string& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
 }
 
 TTestFolder::TTestFolder()

@@ -1,0 +1,14 @@
+#pragma once
+// The one start of the Qt application, for the program, its benchmarks, its tests and the
+// guide's pictures: the platform, the application's name and its desktop entry.
+
+#include <QApplication>
+#include <memory>
+
+enum class TPlatform {
+    Host,                  // the platform Qt chooses
+    OffscreenUnlessChosen  // offscreen, unless QT_QPA_PLATFORM names one
+};
+
+// argc and argv must outlive the application, as QApplication requires.
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, TPlatform platform);
