@@ -7,8 +7,8 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import {
-    CaptionPrefix, answerSaveDialog, captionOf, click, cp1251, downloadOf, downloadsStarted, eachBrowser, fieldsOf,
-    fileMenu, fill, goldenFolder, messageOf, openFile, pressButton, programEdit, shown, valueOf,
+    acceptError, answerSaveDialog, captionOf, CaptionPrefix, click, cp1251, downloadOf, downloadsStarted,
+    eachBrowser, fieldsOf, fileMenu, fill, goldenFolder, openFile, programEdit, shown, valueOf,
 } from './support.mjs';
 
 // The panel that tests/web/golden holds the files of; the desktop form test types the same.
@@ -111,9 +111,7 @@ eachBrowser(bench => {
         const page = await bench.open(t);
         await fill(page, 'Edit1', '1111');
         await openFile(page, romFile('short.rom', 100, () => 1));
-        await shown(page, 'ErrorDialog');
-        assert.equal(await messageOf(page, 'ErrorDialog'), 'Read beyond end of file.');
-        await pressButton(page, 'ErrorDialog', 'OK');
+        await acceptError(page, 'Read beyond end of file.');
         assert.equal(await valueOf(page, 'Edit1'), '1111');
         assert.equal(await captionOf(page), CaptionPrefix + ' '.repeat(5));
     });

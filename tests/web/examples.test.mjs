@@ -7,8 +7,7 @@ import { test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-    CaptionPrefix, captionOf, downloadOf, eachBrowser, fieldsOf, fileMenu, hidden, messageOf, pressButton, ready,
-    shown, valueOf,
+    acceptError, captionOf, CaptionPrefix, downloadOf, eachBrowser, fieldsOf, fileMenu, ready, valueOf,
 } from './support.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -38,10 +37,7 @@ eachBrowser(bench => {
     test('a name that is no example shows "File not found." and leaves the bench as it was', async t => {
         for (const name of ['nothing', '..%2Ffirst', 'first.rom']) {
             const page = await bench.open(t, `?example=${name}`);
-            await shown(page, 'ErrorDialog');
-            assert.equal(await messageOf(page, 'ErrorDialog'), 'File not found.', name);
-            await pressButton(page, 'ErrorDialog', 'OK');
-            await hidden(page, 'ErrorDialog');
+            await acceptError(page, 'File not found.', name);
             assert.equal(await captionOf(page), CaptionPrefix + ' '.repeat(5), name);
             assert.equal(await valueOf(page, 'Edit4'), '0100', name); // the default word's CO
         }
@@ -64,8 +60,7 @@ eachBrowser(bench => {
             const other = await bench.blank(t);
             await other.goto(`${address}?example=${name}`);
             await ready(other);
-            await shown(other, 'ErrorDialog');
-            assert.equal(await messageOf(other, 'ErrorDialog'), 'File not found.', name);
+            await acceptError(other, 'File not found.', name);
         }
     });
 });

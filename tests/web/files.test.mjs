@@ -7,8 +7,10 @@ import { open, rm, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { answerSaveDialog, captionOf, CaptionPrefix, click, downloadOf, eachBrowser, fileMenu, hidden, messageOf,
-         openFile, pressButton, shown, valueOf } from './support.mjs';
+import {
+    acceptError, answerSaveDialog, captionOf, CaptionPrefix, click, downloadOf, eachBrowser, fileMenu, openFile,
+    shown, valueOf,
+} from './support.mjs';
 
 const GiB = 1024 ** 3;
 
@@ -53,10 +55,7 @@ eachBrowser(bench => {
         await page.waitForFunction(() => window.slices.length === 1);
         await rm(path);
         await page.evaluate(() => window.releaseReads());
-        await shown(page, 'ErrorDialog');
-        assert.equal(await messageOf(page, 'ErrorDialog'), 'File access denied.');
-        await pressButton(page, 'ErrorDialog', 'OK');
-        await hidden(page, 'ErrorDialog');
+        await acceptError(page, 'File access denied.');
         assert.equal(await captionOf(page), CaptionPrefix + ' '.repeat(5));
         await click(page, 'Button5');
         assert.equal(await valueOf(page, 'PCEdit'), '0001');

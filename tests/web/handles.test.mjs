@@ -5,8 +5,10 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 
-import { answerSaveDialog, captionOf, CaptionPrefix, chooseFile, click, downloadOf, downloadsStarted, eachBrowser,
-         fileMenu, hidden, messageOf, pressButton, shown, valueOf } from './support.mjs';
+import {
+    acceptError, answerSaveDialog, captionOf, CaptionPrefix, chooseFile, click, downloadOf, downloadsStarted,
+    eachBrowser, fileMenu, pressButton, shown, valueOf,
+} from './support.mjs';
 
 // The stand-ins. window.saveAnswers: the names the save dialog answers (null: Cancel);
 // window.openAnswers: { name, byte, permission } the open dialog answers, its file 128 bytes of
@@ -122,10 +124,7 @@ eachBrowser(bench => {
         const page = await bench.open(t, '', undefined, `(${standIns})(false)`);
         await page.evaluate(() => window.saveAnswers.push('locked.rom'));
         await fileMenu(page, 'mnuSaveAs');
-        await shown(page, 'ErrorDialog');
-        assert.equal(await messageOf(page, 'ErrorDialog'), 'File access denied.');
-        await pressButton(page, 'ErrorDialog', 'OK');
-        await hidden(page, 'ErrorDialog');
+        await acceptError(page, 'File access denied.');
         assert.equal(await captionOf(page), CaptionPrefix + ' '.repeat(5));
         await click(page, 'Button5');
         assert.equal(await valueOf(page, 'PCEdit'), '0001');

@@ -35,6 +35,8 @@
 //   shown(page, id), hidden(page, id)         wait for the box to show or to close
 //   pressButton(page, id, label)              clicks the button of the box labelled `label`
 //   messageOf(page, id)                       the box's message, lines joined by "\n"
+//   acceptError(page, message, row)           waits for the error box, checks its message
+//                                             (`row` names the case in a failure), presses OK
 //   answerSaveDialog(page, id, name)          types `name` and OK (null: Cancel)
 // Files:
 //   chooseFile(page, action, file)            answers the file chooser that `action` opens with
@@ -316,6 +318,14 @@ export async function pressButton(page, id, label) {
 // The text of the shown modal box's message, lines joined by "\n".
 export function messageOf(page, id) {
     return page.$eval(`#${id} .message`, message => message.textContent);
+}
+
+// Waits for the error box, checks that it says `message` and closes it with OK.
+export async function acceptError(page, message, row = undefined) {
+    await shown(page, 'ErrorDialog');
+    assert.equal(await messageOf(page, 'ErrorDialog'), message, row);
+    await pressButton(page, 'ErrorDialog', 'OK');
+    await hidden(page, 'ErrorDialog');
 }
 
 // Answers the shown save dialog of the download path with `name` (null: Cancel).
