@@ -1,11 +1,11 @@
 #!/bin/sh
 # One example program, as its listing says it runs:
-#   check-example.sh TRACE ASM LISTING ROM WORK_FOLDER
+#   check-example.sh TRACE ASM LISTING ROM
 # runs the trace runner on ROM once for every "; ventrik-trace: ARGS" line of the listing
-# (each must grade pass), then assembles the listing and compares the result with ROM byte
-# for byte.
+# (each must grade pass), then assembles the listing in a folder of its own (removed
+# afterwards) and compares the result with ROM byte for byte.
 set -eu
-trace=$1 asm=$2 listing=$3 rom=$4 work=$5
+trace=$1 asm=$2 listing=$3 rom=$4
 
 fail() {
     echo "FAIL: $*" >&2
@@ -20,8 +20,8 @@ printf '%s\n' "$runs" | while IFS= read -r args; do
     "$trace" "$rom" $args || fail "$rom did not pass: $args"
 done
 
-mkdir -p "$work"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 assembled=$work/$(basename "$rom")
-rm -f "$assembled"
 "$asm" "$listing" -o "$assembled"
 cmp "$assembled" "$rom" || fail "$listing does not assemble to $rom"
