@@ -75,10 +75,13 @@ build_web() {
 # The page in headless Chromium and Firefox: puppeteer-core as the lockfile pins it, driving the
 # installed browsers (no browser download). One file at a time, each starting its own browsers.
 # The files are named: Node 18 searches a folder given to --test, later versions take patterns.
+# Each test has its own time limit; should a file still not end (a browser or server left
+# running), the whole run is stopped after web_test_limit.
+web_test_limit=40m
 web_tests() {
     build_web
     (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
-    node --test --test-concurrency=1 tests/web/*.test.mjs
+    timeout --kill-after=30s "$web_test_limit" node --test --test-concurrency=1 tests/web/*.test.mjs
 }
 
 # Each fuzz target for a while from its seed corpus; a finding stops with its report.

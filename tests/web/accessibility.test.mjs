@@ -6,10 +6,10 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { test } from 'node:test';
 
-import { click, cp1251, eachBrowser, fileMenu, hidden, isShown, layoutOf, pressButton, programEdit, shown }
-    from './support.mjs';
+import {
+    click, cp1251, eachBrowser, fileMenu, hidden, isShown, layoutOf, pressButton, programEdit, shown, test,
+} from './support.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 

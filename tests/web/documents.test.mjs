@@ -4,11 +4,10 @@
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { test } from 'node:test';
 
 import {
-    acceptError, answerSaveDialog, captionOf, CaptionPrefix, click, cp1251, downloadOf, downloadsStarted,
-    eachBrowser, fieldsOf, fileMenu, fill, goldenFolder, openFile, programEdit, shown, valueOf,
+    acceptError, answerSaveDialog, captionOf, CaptionPrefix, click, cp1251, downloadOf, downloadsStarted, eachBrowser,
+    fieldsOf, fileMenu, fill, goldenFolder, openFile, programEdit, shown, test, valueOf,
 } from './support.mjs';
 
 // The panel that tests/web/golden holds the files of; the desktop form test types the same.

@@ -3,11 +3,10 @@
 import assert from 'node:assert/strict';
 import { copyFile, readFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
-import { test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-    acceptError, captionOf, CaptionPrefix, downloadOf, eachBrowser, fieldsOf, fileMenu, ready, valueOf,
+    acceptError, captionOf, CaptionPrefix, downloadOf, eachBrowser, fieldsOf, fileMenu, ready, test, valueOf,
 } from './support.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));

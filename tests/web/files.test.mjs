@@ -5,11 +5,10 @@
 import assert from 'node:assert/strict';
 import { open, rm, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { test } from 'node:test';
 
 import {
-    acceptError, answerSaveDialog, captionOf, CaptionPrefix, click, downloadOf, eachBrowser, fileMenu, openFile,
-    shown, valueOf,
+    acceptError, answerSaveDialog, captionOf, CaptionPrefix, click, downloadOf, eachBrowser, fileMenu, openFile, shown,
+    test, valueOf,
 } from './support.mjs';
 
 const GiB = 1024 ** 3;

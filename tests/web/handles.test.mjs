@@ -3,11 +3,10 @@
 // stand-ins that answer as the test says and keep what each handle was given.
 
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 
 import {
     acceptError, answerSaveDialog, captionOf, CaptionPrefix, chooseFile, click, downloadOf, downloadsStarted,
-    eachBrowser, fileMenu, pressButton, shown, valueOf,
+    eachBrowser, fileMenu, pressButton, shown, test, valueOf,
 } from './support.mjs';
 
 // The stand-ins. window.saveAnswers: the names the save dialog answers (null: Cancel);

@@ -2,9 +2,8 @@
 // start-up state, the tab order and the scaling of a small browser window.
 
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 
-import { captionOf, cp1251, eachBrowser, fieldsOf, layoutOf } from './support.mjs';
+import { captionOf, cp1251, eachBrowser, fieldsOf, layoutOf, test } from './support.mjs';
 
 // Boxes relative to the client area Form1.
 async function boxesIn(page, selectors) {

@@ -6,9 +6,8 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { test } from 'node:test';
 
-import { eachBrowser } from './support.mjs';
+import { eachBrowser, test } from './support.mjs';
 
 // The browsers of this file see one font only, the wide DejaVu Sans.
 const fonts = mkdtempSync(join(tmpdir(), 'ventrik-fonts-'));

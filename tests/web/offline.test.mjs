@@ -5,11 +5,10 @@
 import assert from 'node:assert/strict';
 import { copyFile, cp, readFile, stat, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
-import { test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { serve } from '../../web/serve.mjs';
-import { click, eachBrowser, ready, valueOf } from './support.mjs';
+import { click, eachBrowser, ready, test, valueOf } from './support.mjs';
 
 const builtPage = process.env.VENTRIK_WEB_FOLDER ?? resolve(dirname(fileURLToPath(import.meta.url)), '../../build-web/web');
 const SingleFileLimit = 600 * 1024;
@@ -36,10 +35,12 @@ eachBrowser(bench => {
         const page = await bench.blank(t);
         await page.goto(url);
         await ready(page);
-        await page.evaluate(() => navigator.serviceWorker.ready);
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-        await new Promise(done => server.close(done));
+        // The browser may hold a connection open with a request under way: cut it too, or close
+        // waits for it.
+        const closed = new Promise(done => server.close(done));
         server.closeAllConnections();
+        await closed;
         await page.reload();
         await ready(page);
         await click(page, 'Button5');
@@ -72,7 +73,7 @@ eachBrowser(bench => {
         const cdp = await page.createCDPSession();
         const { errors } = await cdp.send('Page.getAppManifest');
         assert.deepEqual(errors, []);
-        await page.evaluate(() => navigator.serviceWorker.ready);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
         // The tests' browser contexts are private windows, where nothing installs.
         const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
         assert.deepEqual(installabilityErrors.filter(error => error.errorId !== 'in-incognito'), []);

@@ -2,11 +2,10 @@
 // "Выйти" ending the session, and the browser's own question when a tab with work is closed.
 
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 
 import {
     CaptionPrefix, answerSaveDialog, captionOf, click, cp1251, downloadOf, eachBrowser, fileChoosersOpened, fileMenu,
-    hidden, isShown, messageOf, openFile, pressButton, shown,
+    hidden, isShown, messageOf, openFile, pressButton, shown, test,
 } from './support.mjs';
 
 // "Общий.rom"

@@ -4,11 +4,10 @@
 // says and keeps what each file handle was given.
 
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 
 import {
     CaptionPrefix, answerSaveDialog, captionOf, click, downloadOf, downloadsStarted, eachBrowser, fileMenu, fill,
-    programEdit, valueOf,
+    programEdit, test, valueOf,
 } from './support.mjs';
 
 // Stands in for window.showSaveFilePicker: the next answer is window.pickerAnswers.shift()

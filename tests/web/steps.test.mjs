@@ -2,10 +2,9 @@
 // field that is not a binary value.
 
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
 
 import {
-    click, cp1251, eachBrowser, fill, hidden, messageOf, pressButton, programEdit, rowColour, shown, valueOf,
+    click, cp1251, eachBrowser, fill, hidden, messageOf, pressButton, programEdit, rowColour, shown, test, valueOf,
 } from './support.mjs';
 
 const LightGreen = 'rgb(192, 220, 192)';

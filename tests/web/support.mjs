@@ -52,13 +52,16 @@
 // Module and texts:
 //   layoutOf(page), programEdit(word, byte), rowColour(page, word), cp1251(hex), CaptionPrefix,
 //   goldenFolder, Viewport, Browsers
+// Tests:
+//   test(name, body)                          node:test's test with a time limit, so that a
+//                                             hang fails the test that hangs
 
 import assert from 'node:assert/strict';
 import { EventEmitter, once } from 'node:events';
 import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
-import { after, before, describe } from 'node:test';
+import { after, before, describe, test as nodeTest } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
@@ -212,6 +215,14 @@ export function useBench(name) {
         return page;
     };
     return bench;
+}
+
+// A test that waits for ever fails with its name after this long, and the run goes on.
+const TestLimitMs = 120_000;
+
+// node:test's test, with that limit.
+export function test(name, body) {
+    return nodeTest(name, { timeout: TestLimitMs }, body);
 }
 
 // Runs `body(bench)` once per browser, each in a suite named after its browser.
