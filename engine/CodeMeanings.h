@@ -136,8 +136,7 @@ inline constexpr TDestination Destinations[8] = {
     {false, false, TShiftDirection::None, false, TOutput::F, TDestinationText(u"Y=F")},
     {true, false, TShiftDirection::None, false, TOutput::RonA, TDestinationText(u"\u0420\u041E\u041D(B)=F")},
     {true, false, TShiftDirection::None, false, TOutput::F, TDestinationText(u"\u0420\u041E\u041D(B)=F")},
-    {true, false, TShiftDirection::Right, true, TOutput::F,
-     TDestinationText(u"\u0420\u041E\u041D(B)=F/2,PQ=PQ/2")},
+    {true, false, TShiftDirection::Right, true, TOutput::F, TDestinationText(u"\u0420\u041E\u041D(B)=F/2,PQ=PQ/2")},
     {true, false, TShiftDirection::Right, false, TOutput::F, TDestinationText(u"\u0420\u041E\u041D(B)=F/2")},
     {true, false, TShiftDirection::Left, true, TOutput::F, TDestinationText(u"\u0420\u041E\u041D(B)=F*2,PQ=PQ*2")},
     {true, false, TShiftDirection::Left, false, TOutput::F, TDestinationText(u"\u0420\u041E\u041D(B)=F*2")},
@@ -234,41 +233,37 @@ struct TSequencerCode {
     bool LoadsStReg;   // StReg := Flags bits 0-3 at the end of the step
 };
 
+// The branches the codes take.
+namespace Branch {
+inline constexpr TBranch Next{TAddressSource::NextWord, TStackAction::None};
+inline constexpr TBranch Jump{TAddressSource::AR, TStackAction::None};
+inline constexpr TBranch JumpZero{TAddressSource::Zero, TStackAction::None};
+inline constexpr TBranch Call{TAddressSource::AR, TStackAction::Push};
+inline constexpr TBranch Return{TAddressSource::Stack, TStackAction::Pop};
+inline constexpr TBranch Top{TAddressSource::Stack, TStackAction::Top};      // to the top entry, kept
+inline constexpr TBranch Drop{TAddressSource::NextWord, TStackAction::Pop};  // the top entry dropped
+inline constexpr TBranch PushNext{TAddressSource::NextWord, TStackAction::Push};
+}  // namespace Branch
+
 // Only the eight unconditional codes load StReg, whether or not a conditional code's condition
 // holds, and Jadr goes to word 0, not to AR (the trainer's own).
 inline constexpr TSequencerCode SequencerCodes[16] = {
-    {"Jnz", TCodeText(u"Jnz AR"), {FlagZ, false}, {TAddressSource::AR, TStackAction::None},
-     {TAddressSource::NextWord, TStackAction::None}, false},
-    {"Jmp", TCodeText(u"Jmp AR"), {0, false}, {TAddressSource::AR, TStackAction::None},
-     {TAddressSource::AR, TStackAction::None}, true},
-    {"Jnxt", TCodeText(u"Jnxt"), {0, false}, {TAddressSource::NextWord, TStackAction::None},
-     {TAddressSource::NextWord, TStackAction::None}, true},
-    {"Jadr", TCodeText(u"Jadr"), {0, false}, {TAddressSource::Zero, TStackAction::None},
-     {TAddressSource::Zero, TStackAction::None}, true},
-    {"Clnz", TCodeText(u"Clnz AR"), {FlagZ, false}, {TAddressSource::AR, TStackAction::Push},
-     {TAddressSource::NextWord, TStackAction::None}, false},
-    {"Call", TCodeText(u"Call AR"), {0, false}, {TAddressSource::AR, TStackAction::Push},
-     {TAddressSource::AR, TStackAction::Push}, true},
-    {"Ret", TCodeText(u"Ret"), {0, false}, {TAddressSource::Stack, TStackAction::Pop},
-     {TAddressSource::Stack, TStackAction::Pop}, true},
-    {"Jsp", TCodeText(u"Jsp"), {0, false}, {TAddressSource::Stack, TStackAction::Top},
-     {TAddressSource::Stack, TStackAction::Top}, true},
-    {"Jsnz", TCodeText(u"Jsnz"), {FlagZ, false}, {TAddressSource::Stack, TStackAction::Top},
-     {TAddressSource::NextWord, TStackAction::Pop}, false},
-    {"Push", TCodeText(u"Push"), {0, false}, {TAddressSource::NextWord, TStackAction::Push},
-     {TAddressSource::NextWord, TStackAction::Push}, true},
-    {"Pop", TCodeText(u"Pop"), {0, false}, {TAddressSource::NextWord, TStackAction::Pop},
-     {TAddressSource::NextWord, TStackAction::Pop}, true},
-    {"Jsnc4", TCodeText(u"Jsnc4"), {FlagC4, false}, {TAddressSource::Stack, TStackAction::Top},
-     {TAddressSource::NextWord, TStackAction::Pop}, false},
-    {"Jz", TCodeText(u"Jz AR"), {FlagZ, true}, {TAddressSource::AR, TStackAction::None},
-     {TAddressSource::NextWord, TStackAction::None}, false},
-    {"Jf3", TCodeText(u"Jf3 AR"), {FlagF3, true}, {TAddressSource::AR, TStackAction::None},
-     {TAddressSource::NextWord, TStackAction::None}, false},
-    {"Jovr", TCodeText(u"Jovr AR"), {FlagOVR, true}, {TAddressSource::AR, TStackAction::None},
-     {TAddressSource::NextWord, TStackAction::None}, false},
-    {"Jc4", TCodeText(u"Jc4 AR"), {FlagC4, true}, {TAddressSource::AR, TStackAction::None},
-     {TAddressSource::NextWord, TStackAction::None}, false},
+    {"Jnz", TCodeText(u"Jnz AR"), {FlagZ, false}, Branch::Jump, Branch::Next, false},
+    {"Jmp", TCodeText(u"Jmp AR"), {0, false}, Branch::Jump, Branch::Jump, true},
+    {"Jnxt", TCodeText(u"Jnxt"), {0, false}, Branch::Next, Branch::Next, true},
+    {"Jadr", TCodeText(u"Jadr"), {0, false}, Branch::JumpZero, Branch::JumpZero, true},
+    {"Clnz", TCodeText(u"Clnz AR"), {FlagZ, false}, Branch::Call, Branch::Next, false},
+    {"Call", TCodeText(u"Call AR"), {0, false}, Branch::Call, Branch::Call, true},
+    {"Ret", TCodeText(u"Ret"), {0, false}, Branch::Return, Branch::Return, true},
+    {"Jsp", TCodeText(u"Jsp"), {0, false}, Branch::Top, Branch::Top, true},
+    {"Jsnz", TCodeText(u"Jsnz"), {FlagZ, false}, Branch::Top, Branch::Drop, false},
+    {"Push", TCodeText(u"Push"), {0, false}, Branch::PushNext, Branch::PushNext, true},
+    {"Pop", TCodeText(u"Pop"), {0, false}, Branch::Drop, Branch::Drop, true},
+    {"Jsnc4", TCodeText(u"Jsnc4"), {FlagC4, false}, Branch::Top, Branch::Drop, false},
+    {"Jz", TCodeText(u"Jz AR"), {FlagZ, true}, Branch::Jump, Branch::Next, false},
+    {"Jf3", TCodeText(u"Jf3 AR"), {FlagF3, true}, Branch::Jump, Branch::Next, false},
+    {"Jovr", TCodeText(u"Jovr AR"), {FlagOVR, true}, Branch::Jump, Branch::Next, false},
+    {"Jc4", TCodeText(u"Jc4 AR"), {FlagC4, true}, Branch::Jump, Branch::Next, false},
 };
 
 // The conditions read StReg, never Flags; a code without a condition always holds.

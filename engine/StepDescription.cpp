@@ -4,7 +4,10 @@
 
 namespace {
 
-Byte RecordByte(const TMachineState& state, std::size_t offset) { return reinterpret_cast<const Byte*>(&state)[offset]; }
+Byte RecordByte(const TMachineState& state, std::size_t offset)
+{
+    return reinterpret_cast<const Byte*>(&state)[offset];
+}
 
 // Adds the byte at offset when the step gives it a new value. The callers go by ascending offset.
 void NoteWrite(TStepDescription& step, const TMachineState& before, std::size_t offset, Byte after)

@@ -16,11 +16,8 @@ TEST(CodeMeanings, OperandSources)
         TOperand R, S;
     };
     constexpr TRow rows[] = {
-        {"0: RON[A] and RQ", 0, RonA, RQ},
-        {"1: RON[A] and RON[B]", 1, RonA, RonB},
-        {"2: zero and RQ", 2, Zero, RQ},
-        {"4: zero and RON[A]", 4, Zero, RonA},
-        {"7: D and zero", 7, D, Zero},
+        {"0: RON[A] and RQ", 0, RonA, RQ},     {"1: RON[A] and RON[B]", 1, RonA, RonB}, {"2: zero and RQ", 2, Zero, RQ},
+        {"4: zero and RON[A]", 4, Zero, RonA}, {"7: D and zero", 7, D, Zero},
     };
     for (const TRow& row : rows) {
         EXPECT_EQ(OperandSources[row.Code].R, row.R) << row.Name;
@@ -39,12 +36,9 @@ TEST(CodeMeanings, AluFunctions)
         TAluKind Kind;
     };
     constexpr TRow rows[] = {
-        {"0: R + S + C0", 0, Add, Arithmetic},
-        {"1: S - R - 1 + C0", 1, SMinusR, Arithmetic},
-        {"2: R - S - 1 + C0", 2, RMinusS, Arithmetic},
-        {"3: R OR S", 3, Or, Logic},
-        {"5: NOT R AND S", 5, NotRAndS, Logic},
-        {"7: NOT (R XOR S)", 7, Xnor, Logic},
+        {"0: R + S + C0", 0, Add, Arithmetic},         {"1: S - R - 1 + C0", 1, SMinusR, Arithmetic},
+        {"2: R - S - 1 + C0", 2, RMinusS, Arithmetic}, {"3: R OR S", 3, Or, Logic},
+        {"5: NOT R AND S", 5, NotRAndS, Logic},        {"7: NOT (R XOR S)", 7, Xnor, Logic},
     };
     for (const TRow& row : rows) {
         EXPECT_EQ(AluFunctions[row.Code].Operation, row.Operation) << row.Name;
@@ -135,12 +129,15 @@ TEST(CodeMeanings, SequencerCodes)
     constexpr TRow rows[] = {
         {"Jnz: to AR while Z is clear", 0, "Jnz", {FlagZ, false}, {AR, None}, {NextWord, None}},
         {"Jadr: to word 0, not AR", 3, "Jadr", {0, false}, {Zero, None}, {Zero, None}},
-        {"Clnz: pushes the next word and goes to AR while Z is clear", 4, "Clnz", {FlagZ, false}, {AR, Push},
+        {"Clnz: pushes the next word and goes to AR while Z is clear",
+         4,
+         "Clnz",
+         {FlagZ, false},
+         {AR, Push},
          {NextWord, None}},
         {"Ret: pops and goes to the popped address", 6, "Ret", {0, false}, {Stack, Pop}, {Stack, Pop}},
         {"Jsp: to the top entry, kept", 7, "Jsp", {0, false}, {Stack, Top}, {Stack, Top}},
-        {"Jsnz: to the top while Z is clear, else drops it", 8, "Jsnz", {FlagZ, false}, {Stack, Top},
-         {NextWord, Pop}},
+        {"Jsnz: to the top while Z is clear, else drops it", 8, "Jsnz", {FlagZ, false}, {Stack, Top}, {NextWord, Pop}},
         {"Push: the next word, and on to it", 9, "Push", {0, false}, {NextWord, Push}, {NextWord, Push}},
         {"Jsnc4: to the top while C4 is clear", 11, "Jsnc4", {FlagC4, false}, {Stack, Top}, {NextWord, Pop}},
         {"Jf3: to AR while F3 is set", 13, "Jf3", {FlagF3, true}, {AR, None}, {NextWord, None}},

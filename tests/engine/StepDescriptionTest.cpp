@@ -165,12 +165,9 @@ TEST(StepDescription, CountdownStep)
     EXPECT_TRUE(step.LoadsStReg);
 
     const TByteChange expected[] = {
-        {offsetof(TMachineState, RON) + 1, 3, 2},
-        {offsetof(TMachineState, PC), 2, 3},
-        {offsetof(TMachineState, Flags), 0, FlagC4},
-        {offsetof(TMachineState, VS1Out), 0, 2},
-        {offsetof(TMachineState, VU1Out), 0, 3},
-        {offsetof(TMachineState, StReg), 0, FlagC4},
+        {offsetof(TMachineState, RON) + 1, 3, 2},    {offsetof(TMachineState, PC), 2, 3},
+        {offsetof(TMachineState, Flags), 0, FlagC4}, {offsetof(TMachineState, VS1Out), 0, 2},
+        {offsetof(TMachineState, VU1Out), 0, 3},     {offsetof(TMachineState, StReg), 0, FlagC4},
     };
     ASSERT_EQ(step.ChangeCount, std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
