@@ -77,17 +77,24 @@ TStored StoreRule(TMachineState state, Byte F)
     return {ronB, state.RQ};
 }
 
-TStored StoreLookup(const TMachineState& state, Byte F)
+namespace {
+
+// The step's own lookup, apart from StoreLookup so that the step inlines it whoever else looks up.
+const TStored& StoredEntry(const TMachineState& state, Byte F)
 {
     const TMicroWord& word = state.ProgMem[state.PC & 15];
     return StoreTable[StoreIndex(word.M1, word.M0, F, state.RQ)];
 }
 
+}  // namespace
+
+TStored StoreLookup(const TMachineState& state, Byte F) { return StoredEntry(state, F); }
+
 void StoreResult(TMachineState& state, Byte F)
 {
     const TMicroWord& word = state.ProgMem[state.PC & 15];
     const TDestination& dest = Destinations[word.M1 & 7];
-    const TStored stored = StoreLookup(state, F);
+    const TStored stored = StoredEntry(state, F);
     if (dest.WritesRonB)
         state.RON[word.B & 15] = stored.RonB;
     if (dest.WritesRQ || dest.WithRQ)
