@@ -1,35 +1,104 @@
 #include "ListingFields.h"
 
 #include <cstddef>
+#include <string>
 
-// ALU functions by I3-5, as the decode line writes them: the grid's texts without blanks.
-const std::array<std::string_view, 8> FunctionNames = {
-    "R+S+CO", "S-R-1+CO", "R-S-1+CO", "RvS", "R*S", "/R*S", "R(+)S", "/R/(+)/S",
-};
+#include "CodeMeanings.h"
 
-// Operand pairs R,S by I0-2, as the grid names them, its Cyrillic "РОН(А)" in Latin letters.
-const std::array<std::string_view, 8> OperandNames = {
-    "POH(A),PQ", "POH(A),POH(B)", "0,PQ", "0,POH(B)", "0,POH(A)", "D,POH(A)", "D,PQ", "D,0",
-};
+namespace {
 
-// Destinations by I6-8, as the grid names them. The grid says "no load" for code 1 and gives
-// codes 2 and 3 one text; the names here say what reaches the output Y as well.
-const std::array<std::string_view, 8> DestinationNames = {
-    "F-->PQ",
-    "F-->Y",
-    "F-->POH(B),POH(A)-->Y",
-    "F-->POH(B)",
-    "F/2-->POH(B),Q/2-->PQ",
-    "F/2-->POH(B)",
-    "2F-->POH(B),2Q-->PQ",
-    "2F-->POH(B)",
-};
+// The listing's names of the operands, as the grids write them in Latin letters.
+std::string_view OperandName(TOperand operand)
+{
+    switch (operand) {
+    case TOperand::Zero:
+        return "0";
+    case TOperand::D:
+        return "D";
+    case TOperand::RonA:
+        return "POH(A)";
+    case TOperand::RonB:
+        return "POH(B)";
+    case TOperand::RQ:
+        return "PQ";
+    }
+    return {};
+}
 
-// Sequencer codes by CA, as the grid names them.
-const std::array<std::string_view, 16> SequencerNames = {
-    "Jnz",  "Jmp",  "Jnxt", "Jadr",  "Clnz", "Call", "Ret",  "Jsp",
-    "Jsnz", "Push", "Pop",  "Jsnc4", "Jz",   "Jf3",  "Jovr", "Jc4",
-};
+constexpr std::string_view OutputName = "Y";  // the slice's output, VS1Out
+
+// What a destination writes, as the grid does: "F/2-->POH(B),Q/2-->PQ". The grid says "no load"
+// for code 1 and gives codes 2 and 3 one text; these names say what reaches the output Y as well.
+std::string DestinationName(const TDestination& dest)
+{
+    const auto shifted = [&](std::string_view value) {
+        switch (dest.Shift) {
+        case TShiftDirection::Right:
+            return std::string(value) + "/2";
+        case TShiftDirection::Left:
+            return "2" + std::string(value);
+        case TShiftDirection::None:
+            break;
+        }
+        return std::string(value);
+    };
+    const std::string_view target = dest.WritesRonB ? OperandName(TOperand::RonB)
+                                    : dest.WritesRQ ? OperandName(TOperand::RQ)
+                                                    : OutputName;
+    std::string name = shifted("F") + "-->" + std::string(target);
+    if (dest.WithRQ)
+        name += "," + shifted("Q") + "-->" + std::string(OperandName(TOperand::RQ));
+    if (dest.Output == TOutput::RonA)
+        name += "," + std::string(OperandName(TOperand::RonA)) + "-->" + std::string(OutputName);
+    return name;
+}
+
+template <std::size_t N>
+std::array<std::string_view, N> Views(const std::array<std::string, N>& texts)
+{
+    std::array<std::string_view, N> views;
+    for (std::size_t i = 0; i < N; ++i)
+        views[i] = texts[i];
+    return views;
+}
+
+// Operand pairs R,S by I0-2.
+const std::array<std::string, 8> OperandPairTexts = [] {
+    std::array<std::string, 8> texts;
+    for (std::size_t code = 0; code < texts.size(); ++code)
+        texts[code]
+            = std::string(OperandName(OperandSources[code].R)) + "," + std::string(OperandName(OperandSources[code].S));
+    return texts;
+}();
+
+const std::array<std::string, 8> DestinationTexts = [] {
+    std::array<std::string, 8> texts;
+    for (std::size_t code = 0; code < texts.size(); ++code)
+        texts[code] = DestinationName(Destinations[code]);
+    return texts;
+}();
+
+}  // namespace
+
+// ALU functions by I3-5: the decode line's names, which the grid writes with blanks.
+const std::array<std::string_view, 8> FunctionNames = [] {
+    std::array<std::string_view, 8> names;
+    for (std::size_t code = 0; code < names.size(); ++code)
+        names[code] = AluFunctions[code].Text.View();
+    return names;
+}();
+
+const std::array<std::string_view, 8> OperandNames = Views(OperandPairTexts);
+
+const std::array<std::string_view, 8> DestinationNames = Views(DestinationTexts);
+
+// Sequencer codes by CA: their mnemonics, as the grid names them.
+const std::array<std::string_view, 16> SequencerNames = [] {
+    std::array<std::string_view, 16> names;
+    for (std::size_t code = 0; code < names.size(); ++code)
+        names[code] = SequencerCodes[code].Mnemonic;
+    return names;
+}();
 
 namespace {
 

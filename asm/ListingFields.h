@@ -1,7 +1,9 @@
 #pragma once
 // The fields of a listing line, in the order of the word's bytes, and the names the listing
 // gives their codes. Both directions read these tables: the listing writer prints the names,
-// the parser looks them up. The names follow the bench's reference grids in Latin letters.
+// the parser looks them up. The names follow the bench's reference grids in Latin letters and
+// come from the engine's code tables (CodeMeanings.h): the function names and mnemonics as they
+// stand there, the operand pairs and destinations told by what their rows read and write.
 
 #include <array>
 #include <span>

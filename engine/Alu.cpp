@@ -1,72 +1,16 @@
 #include <array>
 
+#include "CodeMeanings.h"
 #include "RuleTables.h"
 #include "Unit11.h"
 
 namespace {
-
-// Operand source I0-2: which value enters the ALU as R and as S.
-enum class TOperand : Byte { Zero, D, RonA, RonB, RQ };
-
-struct TSource {
-    TOperand R;
-    TOperand S;
-};
-
-using enum TOperand;
-
-constexpr TSource Sources[8] = {
-    {RonA, RQ},    // 0
-    {RonA, RonB},  // 1
-    {Zero, RQ},    // 2
-    {Zero, RonB},  // 3
-    {Zero, RonA},  // 4
-    {D, RonA},     // 5
-    {D, RQ},       // 6
-    {D, Zero},     // 7
-};
-
-// The operand pair (J, K) that the lookahead terms of each function code are taken over:
-// R and S, with the marked one complemented.
-struct TFlagPair {
-    bool NotR;
-    bool NotS;
-};
-
-constexpr TFlagPair FlagPairs[8] = {
-    {false, false},  // 0 R+S+C0
-    {true, false},   // 1 S-R-1+C0
-    {false, true},   // 2 R-S-1+C0
-    {false, false},  // 3 R OR S
-    {false, false},  // 4 R AND S
-    {true, false},   // 5 NOT R AND S
-    {true, false},   // 6 R XOR S
-    {false, false},  // 7 NOT (R XOR S)
-};
 
 const TMicroWord& CurrentWord(const TMachineState& state) { return state.ProgMem[state.PC & 15]; }
 
 Byte FunctionCode(const TMicroWord& word) { return word.CO & 7; }
 
 Byte CarryIn(const TMicroWord& word) { return (word.CO >> 3) & 1; }
-
-// Inline: every step reads both operands through it.
-inline Byte Operand(const TMachineState& state, const TMicroWord& word, TOperand which)
-{
-    switch (which) {
-    case Zero:
-        return 0;
-    case D:
-        return word.D & 15;
-    case RonA:
-        return state.RON[word.A & 15] & 15;
-    case RonB:
-        return state.RON[word.B & 15] & 15;
-    case RQ:
-        return state.RQ & 15;
-    }
-    return 0;
-}
 
 void WriteFlag(TMachineState& state, Byte mask, bool value)
 {
@@ -81,8 +25,8 @@ void WriteFlag(TMachineState& state, Byte mask, bool value)
 TOperands SelectOperands(const TMachineState& state)
 {
     const TMicroWord& word = CurrentWord(state);
-    const TSource& source = Sources[word.M0 & 7];
-    return {Operand(state, word, source.R), Operand(state, word, source.S)};
+    const TOperandSource& source = OperandSources[word.M0 & 7];
+    return {OperandValue(state, word, source.R), OperandValue(state, word, source.S)};
 }
 
 Byte Negate4(Byte x)
@@ -120,32 +64,32 @@ Byte ComputeFunction(TMachineState& state, Byte R, Byte S)
     const Byte ns = Negate4(S);
     Byte raw = 0;
     Byte lowSum = 0;
-    switch (FunctionCode(word)) {
-    case 0:
+    switch (AluFunctions[FunctionCode(word)].Operation) {
+    case TAluOperation::Add:
         raw = R + S + c0;
         lowSum = (R & 7) + (S & 7) + c0;
         break;
-    case 1:
+    case TAluOperation::SMinusR:
         raw = S + (nr & 15) + ((c0 + 15) & 15);
         lowSum = (S & 7) + (nr & 7) + ((c0 + 7) & 7);
         break;
-    case 2:
+    case TAluOperation::RMinusS:
         raw = R + (ns & 15) + ((c0 + 15) & 15);
         lowSum = (R & 7) + (ns & 7) + ((c0 + 7) & 7);
         break;
-    case 3:
+    case TAluOperation::Or:
         raw = R | S;
         break;
-    case 4:
+    case TAluOperation::And:
         raw = R & S;
         break;
-    case 5:
+    case TAluOperation::NotRAndS:
         raw = (R ^ 15) & S;
         break;
-    case 6:
+    case TAluOperation::Xor:
         raw = R ^ S;
         break;
-    case 7:
+    case TAluOperation::Xnor:
         raw = static_cast<Byte>(~(R ^ S));
         break;
     }
@@ -204,10 +148,9 @@ void SetAluFlags(TMachineState& state, Byte R, Byte S, Byte RawResult, Byte LowS
     WriteFlag(state, FlagZ, (RawResult & 15) == 0);
 
     const TMicroWord& word = CurrentWord(state);
-    const Byte code = FunctionCode(word);
+    const TAluFunction& function = AluFunctions[FunctionCode(word)];
     const bool c0 = CarryIn(word);
-    const TFlagPair& pair = FlagPairs[code];
-    const TCarryTerms t = CarryTerms(pair.NotR ? R ^ 15 : R, pair.NotS ? S ^ 15 : S);
+    const TCarryTerms t = CarryTerms(function.NotR ? R ^ 15 : R, function.NotS ? S ^ 15 : S);
     const bool* p = t.P;
     const bool* g = t.G;
 
@@ -215,10 +158,8 @@ void SetAluFlags(TMachineState& state, Byte R, Byte S, Byte RawResult, Byte LowS
     bool flagG = false;
     bool c4 = false;
     bool ovr = false;
-    switch (code) {
-    case 0:
-    case 1:
-    case 2:
+    switch (function.Lookahead) {
+    case TLookahead::Sum:
         flagP = !t.AllPropagate;
         flagG = !(g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1]) || (p[3] && p[2] && p[1] && g[0]));
         // For codes 1 and 2, C4 is bit 4 of this raw sum, not the subtractor's carry, and OVR departs
@@ -226,21 +167,19 @@ void SetAluFlags(TMachineState& state, Byte R, Byte S, Byte RawResult, Byte LowS
         c4 = RawResult & 16;
         ovr = c4 != bool(LowSum & 8);
         break;
-    case 3:
+    case TLookahead::Or:
         flagP = false;
         flagG = t.AllPropagate;
         c4 = !t.AllPropagate || c0;
         ovr = c4;
         break;
-    case 4:
-    case 5:
+    case TLookahead::And:
         flagP = false;
         flagG = !t.AnyGenerate;
         c4 = t.AnyGenerate || c0;
         ovr = c4;
         break;
-    case 6:
-    case 7: {
+    case TLookahead::Xor: {
         flagP = t.AnyGenerate;
         flagG = g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1]) || (p[3] && p[2] && p[1] && p[0]);
         c4 = !(g[3] || (p[3] && g[2]) || (p[3] && p[2] && g[1]) || (p[3] && p[2] && p[1] && p[0] && (g[0] || !c0)));

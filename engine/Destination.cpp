@@ -1,75 +1,8 @@
 #include <array>
 
+#include "CodeMeanings.h"
 #include "RuleTables.h"
 #include "Unit11.h"
-
-namespace {
-
-enum class TShift : Byte { None, Right, Left };
-
-// Destination code I6-8: what receives F and how RON[B] is shifted on the way.
-struct TDestination {
-    bool StoreRON;  // RON[B] := F
-    bool StoreRQ;   // RQ := F
-    TShift Shift;   // then shift RON[B] in place
-    int RegCount;   // 1: RON[B] alone; 2: RON[B] with RQ
-    bool OutputA;   // VS1Out := RON[A] instead of F
-};
-
-using enum TShift;
-
-constexpr TDestination Destinations[8] = {
-    {false, true, None, 0, false},   // 0 PQ=F
-    {false, false, None, 0, false},  // 1 Y=F
-    {true, false, None, 0, true},    // 2 RON(B)=F, Y=RON(A)
-    {true, false, None, 0, false},   // 3 RON(B)=F
-    {true, false, Right, 2, false},  // 4 RON(B)=F/2, PQ=PQ/2
-    {true, false, Right, 1, false},  // 5 RON(B)=F/2
-    {true, false, Left, 2, false},   // 6 RON(B)=F*2, PQ=PQ*2
-    {true, false, Left, 1, false},   // 7 RON(B)=F*2
-};
-
-// The bit that enters a shifted register: nothing, or one bit of the old RON[B] or old RQ.
-enum class TShiftIn : Byte { Zero, RegBit0, RegBit3, RQBit0, RQBit3 };
-
-struct TShiftInputs {
-    TShiftIn Reg;  // enters RON[B]
-    TShiftIn RQ;   // enters RQ (when shifted with it)
-};
-
-using enum TShiftIn;
-
-// Indexed [shifted together with RQ][mode]. A right shift fills bit 3, a left shift bit 0. The
-// mode's low bit is bit 3 of M0, the operand-source byte; alone, mode 2 rotates as mode 1 does
-// and a left shift in mode 3 is a logical one (the trainer's own).
-constexpr TShiftInputs RightInputs[2][4] = {
-    {{Zero, Zero}, {RegBit0, Zero}, {RegBit0, Zero}, {RegBit3, Zero}},
-    {{Zero, Zero}, {RegBit0, RQBit0}, {RQBit0, RegBit0}, {RegBit3, RegBit0}},
-};
-
-constexpr TShiftInputs LeftInputs[2][4] = {
-    {{Zero, Zero}, {RegBit3, Zero}, {RegBit3, Zero}, {Zero, Zero}},
-    {{Zero, Zero}, {RegBit3, RQBit3}, {RQBit3, RegBit3}, {RQBit3, Zero}},
-};
-
-Byte InputBit(TShiftIn which, Byte reg, Byte rq)
-{
-    switch (which) {
-    case Zero:
-        return 0;
-    case RegBit0:
-        return reg & 1;
-    case RegBit3:
-        return (reg >> 3) & 1;
-    case RQBit0:
-        return rq & 1;
-    case RQBit3:
-        return (rq >> 3) & 1;
-    }
-    return 0;
-}
-
-}  // namespace
 
 Byte ShiftMode(const TMachineState& state, Byte address)
 {
@@ -81,20 +14,20 @@ void ShiftRight(TMachineState& state, Byte& reg, int RegCount)
 {
     const Byte oldReg = reg & 15;
     const Byte oldRQ = state.RQ & 15;
-    const TShiftInputs& in = RightInputs[RegCount == 2][ShiftMode(state, state.PC)];
-    reg = static_cast<Byte>((InputBit(in.Reg, oldReg, oldRQ) << 3) | (oldReg >> 1));
+    const TShiftInputs& in = RightShiftInputs[RegCount == 2][ShiftMode(state, state.PC)];
+    reg = static_cast<Byte>((ShiftInBit(in.RonB, oldReg, oldRQ) << 3) | (oldReg >> 1));
     if (RegCount == 2)
-        state.RQ = static_cast<Byte>((InputBit(in.RQ, oldReg, oldRQ) << 3) | (oldRQ >> 1));
+        state.RQ = static_cast<Byte>((ShiftInBit(in.RQ, oldReg, oldRQ) << 3) | (oldRQ >> 1));
 }
 
 void ShiftLeft(TMachineState& state, Byte& reg, int RegCount)
 {
     const Byte oldReg = reg & 15;
     const Byte oldRQ = state.RQ & 15;
-    const TShiftInputs& in = LeftInputs[RegCount == 2][ShiftMode(state, state.PC)];
-    reg = static_cast<Byte>(((oldReg << 1) & 15) | InputBit(in.Reg, oldReg, oldRQ));
+    const TShiftInputs& in = LeftShiftInputs[RegCount == 2][ShiftMode(state, state.PC)];
+    reg = static_cast<Byte>(((oldReg << 1) & 15) | ShiftInBit(in.RonB, oldReg, oldRQ));
     if (RegCount == 2)
-        state.RQ = static_cast<Byte>(((oldRQ << 1) & 15) | InputBit(in.RQ, oldReg, oldRQ));
+        state.RQ = static_cast<Byte>(((oldRQ << 1) & 15) | ShiftInBit(in.RQ, oldReg, oldRQ));
 }
 
 namespace {
@@ -133,31 +66,39 @@ TStored StoreRule(TMachineState state, Byte F)
     F &= 15;
     state.RQ &= 15;
     const TDestination& dest = Destinations[state.ProgMem[state.PC & 15].M1 & 7];
-    Byte ronB = dest.StoreRON ? F : 0;
-    if (dest.StoreRQ)
+    Byte ronB = dest.WritesRonB ? F : 0;
+    if (dest.WritesRQ)
         state.RQ = F;
-    if (dest.Shift == Right)
-        ShiftRight(state, ronB, dest.RegCount);
-    else if (dest.Shift == Left)
-        ShiftLeft(state, ronB, dest.RegCount);
+    const int regCount = dest.WithRQ ? 2 : 1;
+    if (dest.Shift == TShiftDirection::Right)
+        ShiftRight(state, ronB, regCount);
+    else if (dest.Shift == TShiftDirection::Left)
+        ShiftLeft(state, ronB, regCount);
     return {ronB, state.RQ};
 }
 
-TStored StoreLookup(const TMachineState& state, Byte F)
+namespace {
+
+// The step's own lookup, apart from StoreLookup so that the step inlines it whoever else looks up.
+const TStored& StoredEntry(const TMachineState& state, Byte F)
 {
     const TMicroWord& word = state.ProgMem[state.PC & 15];
     return StoreTable[StoreIndex(word.M1, word.M0, F, state.RQ)];
 }
 
+}  // namespace
+
+TStored StoreLookup(const TMachineState& state, Byte F) { return StoredEntry(state, F); }
+
 void StoreResult(TMachineState& state, Byte F)
 {
     const TMicroWord& word = state.ProgMem[state.PC & 15];
     const TDestination& dest = Destinations[word.M1 & 7];
-    const TStored stored = StoreLookup(state, F);
-    if (dest.StoreRON)
+    const TStored stored = StoredEntry(state, F);
+    if (dest.WritesRonB)
         state.RON[word.B & 15] = stored.RonB;
-    if (dest.StoreRQ || dest.RegCount == 2)
+    if (dest.WritesRQ || dest.WithRQ)
         state.RQ = stored.RQ;
-    // Code 2 reads RON[A] after RON[B] was written, so with A = B it shows F (the trainer's own).
-    state.VS1Out = dest.OutputA ? state.RON[word.A & 15] & 15 : F & 15;
+    // RON[A] is read after RON[B] was written, so with A = B code 2 shows F (the trainer's own).
+    state.VS1Out = dest.Output == TOutput::RonA ? state.RON[word.A & 15] & 15 : F & 15;
 }

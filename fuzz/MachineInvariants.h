@@ -5,20 +5,34 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "StepDescription.h"
 #include "Unit11.h"
 
 // The longest decode line the tables can give.
 inline constexpr std::size_t LongestDecodeLine = 52;
 
-// Steps state once, then checks what the step must have kept and written.
+// Steps state once, then checks what the step must have kept and written, and that the step's
+// description, applied to the record before, gives the record after.
 inline void CheckedStep(TMachineState& state)
 {
+    const TStepDescription step = DescribeStep(state);
+    TMachineState described;
+    std::memcpy(&described, &state, sizeof state);
     Byte program[sizeof state.ProgMem];
     std::memcpy(program, state.ProgMem, sizeof program);
     const Byte highFlags = state.Flags & 0xC0;
     StepMachine(state);
     if (std::memcmp(program, state.ProgMem, sizeof program) != 0 || (state.Flags & 0xC0) != highFlags || state.PC > 15
         || state.VU1Out != state.PC || state.VS1Out > 15)
+        std::abort();
+
+    auto* bytes = reinterpret_cast<Byte*>(&described);
+    for (const TByteChange& change : ChangedBytes(step)) {
+        if (bytes[change.Offset] != change.Before || change.Before == change.After)
+            std::abort();
+        bytes[change.Offset] = change.After;
+    }
+    if (std::memcmp(&described, &state, sizeof state) != 0)
         std::abort();
 }
 

@@ -1,6 +1,6 @@
-// An arbitrary machine record, stepped and decoded. The record has a heap allocation of its own,
-// exactly its size, so AddressSanitizer reports any access outside it. Input: 155 record bytes,
-// then one byte for the number of steps (0 to 63).
+// An arbitrary machine record, decoded, and stepped with each step's description held to the step.
+// The record has a heap allocation of its own, exactly its size, so AddressSanitizer reports any
+// access outside it. Input: 155 record bytes, then one byte for the number of steps (0 to 63).
 
 #include <cstdint>
 #include <cstring>

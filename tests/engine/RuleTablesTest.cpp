@@ -1,33 +1,14 @@
 // The ALU's and the destination's tables hold what their rules give on any record: every bit a
 // rule reads is part of its table's index.
 
-#include <cstring>
-#include <random>
-
 #include <gtest/gtest.h>
 
+#include "RandomRecords.h"
 #include "RuleTables.h"
 
 namespace {
 
 constexpr int RecordCount = 2000;
-
-// Records of random bytes, a fixed sequence for every run.
-class RandomRecords {
-public:
-    TMachineState Next()
-    {
-        TMachineState state;
-        auto* bytes = reinterpret_cast<Byte*>(&state);
-        for (std::size_t i = 0; i < sizeof state; ++i)
-            bytes[i] = static_cast<Byte>(Engine());
-        return state;
-    }
-    Byte NextByte() { return static_cast<Byte>(Engine()); }
-
-private:
-    std::mt19937 Engine{20261213};
-};
 
 }  // namespace
 
