@@ -14,7 +14,7 @@ TGrade GradeFile(const TTraceOptions& options, const std::string& romName)
         grade.Error = error.what();
         return grade;
     }
-    grade.Run = RunSteps(state, options, [](std::uint64_t, const TMachineState&, const TMachineState&) {});
+    grade.Run = RunSteps(state, options.RunLimit());
     for (const auto& expect : options.Expects) {
         grade.Values.push_back(RegisterValue(state, *expect.Register));
         if (grade.Values.back() != expect.Value)

@@ -3,12 +3,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "FieldText.h"
 #include "HexRecord.h"
 #include "Utf8.h"
 
 namespace {
-
-constexpr std::size_t MaxBits = 4;
 
 std::string Quoted(std::string_view text) { return "'" + PrintableText(text) + "'"; }
 
@@ -25,15 +24,13 @@ std::uint64_t ParseSteps(std::string_view text)
 Byte ParseBits(const std::string& option, const TMachineRegister& reg, std::string_view bits)
 {
     const std::string where = option + " " + std::string(reg.Name) + ": " + Quoted(bits);
-    if (bits.empty() || bits.size() > MaxBits || bits.find_first_not_of("01") != std::string_view::npos)
+    const std::optional<Byte> value = BinaryDigitsValue(bits);
+    if (!value)
         throw ETraceArgument(where + " is not one to four binary digits");
-    Byte value = 0;
-    for (const char digit : bits)
-        value = static_cast<Byte>(value << 1 | (digit - '0'));
-    if (value >> reg.Width)
+    if (!FitsRegister(reg, *value))
         throw ETraceArgument(where + " does not fit in " + std::to_string(reg.Width)
                              + (reg.Width == 1 ? " bit" : " bits"));
-    return value;
+    return *value;
 }
 
 // NAME=BITS of --set or --expect, added to list; each name at most once.

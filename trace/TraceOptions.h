@@ -13,20 +13,12 @@
 #include <vector>
 
 #include "MachineRegisters.h"
+#include "MachineRun.h"
 #include "TraceArgument.h"
 #include "Unit11.h"
 
 enum class TTraceAction { Run, Help, Version };
 enum class TTraceOutput { Text, Csv, Dump };
-
-// A register named on the command line and a value that fits it.
-struct TRegisterValue {
-    const TMachineRegister* Register;
-    Byte Value;
-};
-
-inline constexpr std::uint64_t DefaultSteps = 16;
-inline constexpr std::uint64_t DefaultHaltLimit = 10000;  // the step limit of --until-halt
 
 struct TTraceOptions {
     TTraceAction Action = TTraceAction::Run;
@@ -40,6 +32,7 @@ struct TTraceOptions {
 
     bool Grades() const { return !Expects.empty() || RomNames.size() > 1; }
     std::uint64_t StepLimit() const { return Steps.value_or(UntilHalt ? DefaultHaltLimit : DefaultSteps); }
+    TRunLimit RunLimit() const { return {StepLimit(), UntilHalt}; }
 };
 
 // The options of the arguments after the program name; raises ETraceArgument.
