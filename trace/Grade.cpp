@@ -1,6 +1,7 @@
 #include "Grade.h"
 
 #include "Errors.h"
+#include "LabRun.h"
 
 TGrade GradeFile(const TTraceOptions& options, const std::string& romName)
 {
@@ -15,9 +16,9 @@ TGrade GradeFile(const TTraceOptions& options, const std::string& romName)
         return grade;
     }
     grade.Run = RunSteps(state, options.RunLimit());
-    for (const auto& expect : options.Expects) {
-        grade.Values.push_back(RegisterValue(state, *expect.Register));
-        if (grade.Values.back() != expect.Value)
+    for (const TRegisterCheck& check : CheckRegisters(state, options.Expects)) {
+        grade.Values.push_back(check.Held);
+        if (!check.Passed())
             grade.Result = TGradeResult::Fail;
     }
     return grade;
