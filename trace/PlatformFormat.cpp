@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* HiddenDetails = "hidden case: its expected values are not shown";
+constexpr const char* HiddenDetails = "a hidden case: its registers are not shown";
 
 // What the grading says of the whole submission: the lab's score, or why there is none.
 std::string Summary(const TLab& lab, const TLabGrade& grade)
