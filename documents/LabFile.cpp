@@ -334,17 +334,23 @@ private:
 };
 
 constexpr TLabParser::TKeyword TLabParser::Keywords[TLabParser::KeywordCount] = {
-    {"title", false, &TLabParser::Title},        {"case", false, &TLabParser::Case},
-    {"set", true, &TLabParser::Set},             {"steps", true, &TLabParser::Steps},
-    {"until-halt", true, &TLabParser::UntilHalt}, {"expect", true, &TLabParser::Expect},
-    {"points", true, &TLabParser::Points},       {"hidden", true, &TLabParser::Hidden},
+    {"title", false, &TLabParser::Title},
+    {"case", false, &TLabParser::Case},
+    {"set", true, &TLabParser::Set},
+    {"steps", true, &TLabParser::Steps},
+    {"until-halt", true, &TLabParser::UntilHalt},
+    {"expect", true, &TLabParser::Expect},
+    {"points", true, &TLabParser::Points},
+    {"hidden", true, &TLabParser::Hidden},
 };
 
 }  // namespace
 
 ELabError::ELabError(int line, int column, const std::string& message)
-    : std::runtime_error(std::to_string(line) + ":" + std::to_string(column) + ": " + message), Line(line),
-      Column(column), Message(message)
+    : std::runtime_error(std::to_string(line) + ":" + std::to_string(column) + ": " + message),
+      Line(line),
+      Column(column),
+      Message(message)
 {
 }
 

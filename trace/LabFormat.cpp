@@ -34,7 +34,8 @@ std::string CheckText(const TRegisterCheck& check)
 
 std::string RunText(const TRunResult& run)
 {
-    return std::to_string(run.Steps) + (run.Steps == 1 ? " step, " : " steps, ") + (run.Halted ? "halted" : "not halted");
+    return std::to_string(run.Steps) + (run.Steps == 1 ? " step, " : " steps, ")
+           + (run.Halted ? "halted" : "not halted");
 }
 
 std::string PointsText(unsigned score, unsigned points)
@@ -64,7 +65,8 @@ void WriteLabText(std::ostream& out, const TLab& lab, const TLabGrade& grade)
                 if (!check.Passed())
                     out << "  " << CheckText(check);
         out << "  " << PointsText(result.Score(), result.Points) << "  " << result.Run.Steps
-            << (result.Run.Steps == 1 ? " step  " : " steps  ") << (result.Run.Halted ? "halted" : "not halted") << '\n';
+            << (result.Run.Steps == 1 ? " step  " : " steps  ") << (result.Run.Halted ? "halted" : "not halted")
+            << '\n';
     }
     out << file << PointsText(grade.Score(), lab.MaxScore()) << '\n';
 }

@@ -41,8 +41,7 @@ void WriteGradescope(std::ostream& out, const TLab& lab, const TLabGrade& grade)
         out << (i ? "," : "") << "\n    {\n      \"name\": " << JsonString(labCase.Name)
             << ",\n      \"score\": " << (passed ? labCase.Points : 0) << ",\n      \"max_score\": " << labCase.Points
             << ",\n      \"status\": \"" << (passed ? "passed" : "failed") << "\",\n      \"visibility\": \""
-            << (labCase.Hidden ? "hidden" : "visible") << "\",\n      \"output\": " << JsonString(output)
-            << "\n    }";
+            << (labCase.Hidden ? "hidden" : "visible") << "\",\n      \"output\": " << JsonString(output) << "\n    }";
     }
     out << "\n  ]\n}\n";
 }
@@ -73,8 +72,8 @@ void WriteVpl(std::ostream& out, const TLab& lab, const TLabGrade& grade)
 void WriteCodeRunner(std::ostream& out, const TLab& lab, const TLabGrade& grade)
 {
     const double fraction = static_cast<double>(grade.Score()) / lab.MaxScore();
-    out << "{\n  \"fraction\": " << JsonNumber(fraction) << ",\n  \"prologuehtml\": "
-        << JsonString("<p>" + HtmlText(Summary(lab, grade)) + "</p>");
+    out << "{\n  \"fraction\": " << JsonNumber(fraction)
+        << ",\n  \"prologuehtml\": " << JsonString("<p>" + HtmlText(Summary(lab, grade)) + "</p>");
     if (grade.Error.empty()) {
         out << ",\n  \"testresults\": [\n    [\"iscorrect\", \"ishidden\", \"Case\", \"Expected\", \"Got\", \"Run\", "
                "\"Points\"]";

@@ -55,8 +55,11 @@ constexpr struct {
     std::string_view Name;
     TTraceOutput Output;
 } Formats[] = {
-    {"text", TTraceOutput::Text},         {"csv", TTraceOutput::Csv}, {"gradescope", TTraceOutput::Gradescope},
-    {"vpl", TTraceOutput::Vpl},           {"coderunner", TTraceOutput::CodeRunner},
+    {"text", TTraceOutput::Text},
+    {"csv", TTraceOutput::Csv},
+    {"gradescope", TTraceOutput::Gradescope},
+    {"vpl", TTraceOutput::Vpl},
+    {"coderunner", TTraceOutput::CodeRunner},
 };
 
 TTraceOutput ParseFormat(std::string_view name)
@@ -149,9 +152,10 @@ void CheckLabCombination(const TTraceOptions& options)
         return;
     }
     if (options.State || !options.Sets.empty() || options.Steps || options.UntilHalt || !options.Expects.empty())
-        throw ETraceArgument("--lab takes no --state, --set, --steps, --until-halt or --expect: each case of the lab "
-                             "says how it starts, runs and ends",
-                             LabUsage);
+        throw ETraceArgument(
+            "--lab takes no --state, --set, --steps, --until-halt or --expect: each case of the lab "
+            "says how it starts, runs and ends",
+            LabUsage);
     if (options.Output == TTraceOutput::Dump)
         throw ETraceArgument("--lab takes no --dump", LabUsage);
     if (options.RomNames.empty())

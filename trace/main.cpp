@@ -32,7 +32,8 @@ void Trace(const TTraceOptions& options, const std::string& romName, TStandardOu
     const int stepWidth = static_cast<int>(std::to_string(options.StepLimit()).size());
     if (options.Output == TTraceOutput::Csv)
         WriteCsvHeader(out);
-    RunSteps(state, options.RunLimit(), [&](std::uint64_t step, const TMachineState& before, const TMachineState& after) {
+    const TRunLimit limit = options.RunLimit();
+    RunSteps(state, limit, [&](std::uint64_t step, const TMachineState& before, const TMachineState& after) {
         if (options.Output == TTraceOutput::Text)
             WriteTextStep(out, step, stepWidth, before, after);
         else if (options.Output == TTraceOutput::Csv)

@@ -29,28 +29,30 @@ const std::string Title = "title Lab\n";
 TEST(LabFile, EveryStatementOfACaseAndTheirDefaults)
 {
     // A byte order mark, CRLF lines, tabs, comments, a Cyrillic name and a name with blanks in it.
-    const TLab lab = ParseLab("\xEF\xBB\xBF# The multiplication lab\r\n"
-                              "title  \xD0\xA3\xD0\xBC\xD0\xBD\xD0\xBE\xD0\xB6\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5 3 x 5  \r\n"
-                              "\r\n"
-                              "case 3 x 5   # by shift and add\r\n"
-                              "\tset RON1=0011 RON2=101\r\n"
-                              "\tset SP=11 Z=1\r\n"
-                              "\tuntil-halt\r\n"
-                              "\tsteps 40\r\n"
-                              "\texpect RON3=1111 C4=0\r\n"
-                              "\tpoints 3\r\n"
-                              "\thidden\r\n"
-                              "case defaults\n"
-                              "  expect PC=0\n"
-                              "case until halt alone\n"
-                              "  until-halt\n"
-                              "  expect Stack3=1000");
+    const TLab lab = ParseLab(
+        "\xEF\xBB\xBF# The multiplication lab\r\n"
+        "title  \xD0\xA3\xD0\xBC\xD0\xBD\xD0\xBE\xD0\xB6\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5 3 x 5  \r\n"
+        "\r\n"
+        "case 3 x 5   # by shift and add\r\n"
+        "\tset RON1=0011 RON2=101\r\n"
+        "\tset SP=11 Z=1\r\n"
+        "\tuntil-halt\r\n"
+        "\tsteps 40\r\n"
+        "\texpect RON3=1111 C4=0\r\n"
+        "\tpoints 3\r\n"
+        "\thidden\r\n"
+        "case defaults\n"
+        "  expect PC=0\n"
+        "case until halt alone\n"
+        "  until-halt\n"
+        "  expect Stack3=1000");
     EXPECT_EQ(lab.Title, "\xD0\xA3\xD0\xBC\xD0\xBD\xD0\xBE\xD0\xB6\xD0\xB5\xD0\xBD\xD0\xB8\xD0\xB5 3 x 5");
     ASSERT_EQ(lab.Cases.size(), 3u);
 
     const TLabCase& full = lab.Cases[0];
     EXPECT_EQ(full.Name, "3 x 5");
-    EXPECT_EQ(Values(full.Sets), (std::vector<std::pair<std::string, int>>{{"RON1", 3}, {"RON2", 5}, {"SP", 3}, {"Z", 1}}));
+    EXPECT_EQ(Values(full.Sets),
+              (std::vector<std::pair<std::string, int>>{{"RON1", 3}, {"RON2", 5}, {"SP", 3}, {"Z", 1}}));
     EXPECT_EQ(Values(full.Expects), (std::vector<std::pair<std::string, int>>{{"RON3", 15}, {"C4", 0}}));
     EXPECT_EQ(full.Run.Steps, 40u);
     EXPECT_TRUE(full.Run.UntilHalt);
@@ -130,7 +132,11 @@ TEST(LabFile, TextThatIsNoLabNamesItsLineAndColumn)
         {"OverlongForm", Title + "case \xC0\xAF\n", 2, 6, "byte \\xc0 is not UTF-8 text"},
         {"ControlCharacter", Title + "case a\x1b[2J\n", 2, 7, "control character U+001B is not allowed"},
         {"CarriageReturnInALine", Title + "case a\rb\n", 2, 7, "control character U+000D is not allowed"},
-        {"C1Control", Title + "case a\xC2\x9B" "2J\n", 2, 7, "control character U+009B is not allowed"},
+        {"C1Control",
+         Title
+             + "case a\xC2\x9B"
+               "2J\n",
+         2, 7, "control character U+009B is not allowed"},
         {"Delete", Title + "case a\x7F\n", 2, 7, "control character U+007F is not allowed"},
     };
     for (const auto& c : cases) {

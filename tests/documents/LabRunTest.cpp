@@ -19,20 +19,21 @@ TMachineState Program(const std::string& name)
     return state;
 }
 
-const TLab Lab = ParseLab("title Multiplication\n"
-                          "case 3 x 2\n"
-                          "  set RON1=0011 RON2=0010\n"
-                          "  until-halt\n"
-                          "  expect RON3=0110 RON2=0000 Z=1 PC=0110\n"
-                          "  points 2\n"
-                          "case 3 x 2 cut short\n"
-                          "  set RON1=0011 RON2=0010\n"
-                          "  steps 1\n"
-                          "  expect RON3=0110\n"
-                          "  hidden\n"
-                          "case nothing run\n"
-                          "  steps 0\n"
-                          "  expect RON1=0000 PC=0000 SP=00\n");
+const TLab Lab = ParseLab(
+    "title Multiplication\n"
+    "case 3 x 2\n"
+    "  set RON1=0011 RON2=0010\n"
+    "  until-halt\n"
+    "  expect RON3=0110 RON2=0000 Z=1 PC=0110\n"
+    "  points 2\n"
+    "case 3 x 2 cut short\n"
+    "  set RON1=0011 RON2=0010\n"
+    "  steps 1\n"
+    "  expect RON3=0110\n"
+    "  hidden\n"
+    "case nothing run\n"
+    "  steps 0\n"
+    "  expect RON1=0000 PC=0000 SP=00\n");
 
 // A case's result in short: the run, and the value each expected register held.
 struct TExpected {

@@ -47,12 +47,18 @@ TEST(TraceLab, CasePicksTheCasesGraded)
         int Status;
         std::string Out;
     } cases[] = {
-        {{"3 x 2"}, "grade/wrong.rom", 1,
+        {{"3 x 2"},
+         "grade/wrong.rom",
+         1,
          "grade/wrong.rom: 3 x 2: FAIL  RON3=1000 (expected 0110)  0 of 2 points  11 steps  halted\n"
          "grade/wrong.rom: 0 of 2 points\n"},
-        {{"7 x 0"}, "grade/wrong.rom", 0,
+        {{"7 x 0"},
+         "grade/wrong.rom",
+         0,
          "grade/wrong.rom: 7 x 0: pass  1 of 1 point  4 steps  halted\ngrade/wrong.rom: 1 of 1 point\n"},
-        {{"2 x 3", "3 x 2, after \"one\" step"}, "grade/correct.rom", 0,
+        {{"2 x 3", "3 x 2, after \"one\" step"},
+         "grade/correct.rom",
+         0,
          "grade/correct.rom: 3 x 2, after \"one\" step: pass  1 of 1 point  1 step  not halted\n"
          "grade/correct.rom: 2 x 3 (hidden): pass  3 of 3 points  14 steps  halted\n"
          "grade/correct.rom: 4 of 4 points\n"},
