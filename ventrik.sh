@@ -18,11 +18,13 @@ window_packages=(
     fonts-dejavu-core
 )
 # What the tests, the benchmarks and the fuzz targets need besides; the checks of the installed
-# tree validate the desktop entry, the metainfo, the MIME package and the manual pages.
+# tree validate the desktop entry, the metainfo, the MIME package and the manual pages, and the
+# checks of the instructor's grading set-ups run them and read their results with Python.
 test_packages=(
     libgtest-dev googletest libbenchmark-dev
     clang
     desktop-file-utils appstream libxml2-utils shared-mime-info man-db
+    python3
 )
 # What building the package needs besides the window's: dpkg-shlibdeps finds the libraries the
 # binaries need (it asks file which files are binaries), lintian checks the result.

@@ -8,3 +8,13 @@ std::string FieldText(Byte value)
             text[3 - bit] = '1';
     return text;
 }
+
+std::optional<Byte> BinaryDigitsValue(std::string_view digits)
+{
+    if (digits.empty() || digits.size() > FieldDigits || digits.find_first_not_of("01") != std::string_view::npos)
+        return std::nullopt;
+    Byte value = 0;
+    for (const char digit : digits)
+        value = static_cast<Byte>(value << 1 | (digit - '0'));
+    return value;
+}

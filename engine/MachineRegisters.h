@@ -119,3 +119,12 @@ void SetRegister(TMachineState& state, const TMachineRegister& reg, Byte value);
 
 // A value as the window shows it: four binary digits for a register, one digit for a flag.
 std::string RegisterText(const TMachineRegister& reg, Byte value);
+
+// Whether value has no bit beyond the register's width.
+constexpr bool FitsRegister(const TMachineRegister& reg, Byte value) { return (value >> reg.Width) == 0; }
+
+// A register and a value that fits it: one set before a run, or one expected after it.
+struct TRegisterValue {
+    const TMachineRegister* Register;
+    Byte Value;
+};

@@ -23,10 +23,6 @@ std::string Utf8FromCp1251(std::string_view bytes)
     return out;
 }
 
-namespace {
-
-// The length of the valid UTF-8 character at the start of bytes (a well-formed sequence: no
-// overlong form, no surrogate, nothing above U+10FFFF), or 0 when there is none.
 std::size_t Utf8CharLength(std::string_view bytes)
 {
     struct TLead {
@@ -54,6 +50,8 @@ std::size_t Utf8CharLength(std::string_view bytes)
     }
     return 0;
 }
+
+namespace {
 
 // The character of a valid UTF-8 sequence of that length.
 char32_t CodeOf(std::string_view bytes, std::size_t length)

@@ -15,3 +15,8 @@ std::string Utf8FromCp1251(std::string_view bytes);
 // C1 control, a line or paragraph separator, a format character such as a bidirectional
 // override or isolate or a zero-width character) as \u{N}, its code in lowercase hex.
 std::string PrintableText(std::string_view bytes);
+
+// The length of the valid UTF-8 character at the start of bytes, which are not empty (a
+// well-formed sequence: no overlong form, no surrogate, nothing above U+10FFFF), or 0 when
+// there is none.
+std::size_t Utf8CharLength(std::string_view bytes);

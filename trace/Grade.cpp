@@ -1,6 +1,7 @@
 #include "Grade.h"
 
 #include "Errors.h"
+#include "LabRun.h"
 
 TGrade GradeFile(const TTraceOptions& options, const std::string& romName)
 {
@@ -14,10 +15,10 @@ TGrade GradeFile(const TTraceOptions& options, const std::string& romName)
         grade.Error = error.what();
         return grade;
     }
-    grade.Run = RunSteps(state, options, [](std::uint64_t, const TMachineState&, const TMachineState&) {});
-    for (const auto& expect : options.Expects) {
-        grade.Values.push_back(RegisterValue(state, *expect.Register));
-        if (grade.Values.back() != expect.Value)
+    grade.Run = RunSteps(state, options.RunLimit());
+    for (const TRegisterCheck& check : CheckRegisters(state, options.Expects)) {
+        grade.Values.push_back(check.Held);
+        if (!check.Passed())
             grade.Result = TGradeResult::Fail;
     }
     return grade;

@@ -14,9 +14,8 @@ const char* HaltedCsv(bool halted) { return halted ? "yes" : "no"; }
 // Characters that start a formula when a spreadsheet reads a cell.
 constexpr std::string_view FormulaStarts = "=+-@";
 
-// A CSV field. One that would start a formula starts with an apostrophe, as spreadsheets write
-// such a text themselves; one that holds a comma or a quotation mark goes in quotation marks,
-// with each of these doubled.
+}  // namespace
+
 std::string CsvField(std::string_view text)
 {
     const std::string cell = (!text.empty() && FormulaStarts.find(text.front()) != std::string_view::npos)
@@ -32,8 +31,6 @@ std::string CsvField(std::string_view text)
     }
     return field + '"';
 }
-
-}  // namespace
 
 void WriteGradeText(std::ostream& out, const TTraceOptions& options, const TGrade& grade)
 {

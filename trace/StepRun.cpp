@@ -1,5 +1,7 @@
 #include "StepRun.h"
 
+#include <cstring>
+
 #include "RomFile.h"
 
 TMachineState StartState(const TTraceOptions& options, const std::string& romName)

@@ -1,10 +1,22 @@
 #pragma once
-// The error of a command line the trace runner cannot act on.
+// The error of a command line the trace runner cannot act on, and the usage lines it is told with.
 
 #include <stdexcept>
+#include <string>
 
-// The message says why; the runner prints it with the usage line and exits with status 2.
+// The one-line usage texts: running and grading by options, and grading with a lab file.
+inline constexpr const char* TraceUsage
+    = "usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
+      "[--expect NAME=BITS ...] [--csv | --dump]";
+inline constexpr const char* LabUsage
+    = "usage: ventrik-trace --lab LAB FILE.rom ... [--case NAME ...] [--format text|csv|gradescope|vpl|coderunner]";
+
+// The message says why; the runner prints it with its usage line and exits with status 2.
 class ETraceArgument : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ETraceArgument(const std::string& message, const char* usage = TraceUsage)
+        : std::runtime_error(message), Usage(usage)
+    {
+    }
+    const char* Usage;
 };

@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr const char* HelpOptions = R"(       ventrik-trace --help | --version
+constexpr const char* HelpOptions = R"(       ventrik-trace --lab LAB FILE.rom ... [--case NAME ...] [--format FORMAT]
+       ventrik-trace --help | --version
 
 Runs microprograms on the machine engine without the window.
 
@@ -22,6 +23,11 @@ first 128 bytes become program memory (it is opened for reading alone).
   --expect NAME=BITS after the run the register must hold that value (repeatable)
   --csv              CSV with a header row instead of text
   --dump             only the final record, as 310 hex digits
+  --lab LAB          grade each file against the cases of the lab file LAB
+  --case NAME        grade only the lab's case NAME (repeatable)
+  --format FORMAT    text (the default), csv (as --csv); with --lab and one file also
+                     gradescope (results.json), vpl (Moodle VPL's comment and grade lines)
+                     or coderunner (CodeRunner's template grader JSON)
   --help, --version  this text; the version
 
 NAME is )";
@@ -45,6 +51,20 @@ and the backslash as \xNN; a C1 control, a line or paragraph separator and a for
 (a bidirectional override or isolate, a zero-width character) as \u{N}, N its hex code. A CSV
 cell that would start with =, +, - or @ starts with an apostrophe, so that a spreadsheet does
 not read it as a formula.
+
+A lab file (UTF-8 text; "#" starts a comment) holds a title line, then its cases:
+
+  title Multiplication
+  case 3 x 2
+    set RON1=0011 RON2=0010     # registers set before the run
+    until-halt                  # or steps N (16 when not given; with until-halt the limit)
+    expect RON3=0110            # registers and flags the run must leave
+    points 2                    # what the case is worth (1 when not given)
+    hidden                      # students see no expected value of the case
+
+With --lab each file gets one line per case, pass or FAIL with each failed expectation, the
+points, the steps and whether the machine halted, then its score; a hidden case shows no
+expected value. A lab file that is no lab is reported as LAB:LINE:COLUMN: why.
 
 Exit status: 0 every file passed, 1 a file failed an expectation, 2 a file could not be read,
 the output could not be written, or the arguments are wrong (one line on stderr).

@@ -3,12 +3,11 @@
 #include <charconv>
 #include <string_view>
 
+#include "FieldText.h"
 #include "HexRecord.h"
 #include "Utf8.h"
 
 namespace {
-
-constexpr std::size_t MaxBits = 4;
 
 std::string Quoted(std::string_view text) { return "'" + PrintableText(text) + "'"; }
 
@@ -25,15 +24,13 @@ std::uint64_t ParseSteps(std::string_view text)
 Byte ParseBits(const std::string& option, const TMachineRegister& reg, std::string_view bits)
 {
     const std::string where = option + " " + std::string(reg.Name) + ": " + Quoted(bits);
-    if (bits.empty() || bits.size() > MaxBits || bits.find_first_not_of("01") != std::string_view::npos)
+    const std::optional<Byte> value = BinaryDigitsValue(bits);
+    if (!value)
         throw ETraceArgument(where + " is not one to four binary digits");
-    Byte value = 0;
-    for (const char digit : bits)
-        value = static_cast<Byte>(value << 1 | (digit - '0'));
-    if (value >> reg.Width)
+    if (!FitsRegister(reg, *value))
         throw ETraceArgument(where + " does not fit in " + std::to_string(reg.Width)
                              + (reg.Width == 1 ? " bit" : " bits"));
-    return value;
+    return *value;
 }
 
 // NAME=BITS of --set or --expect, added to list; each name at most once.
@@ -53,8 +50,53 @@ void AddRegisterValue(std::vector<TRegisterValue>& list, const std::string& opti
     list.push_back({reg, value});
 }
 
+// The outputs --format names.
+constexpr struct {
+    std::string_view Name;
+    TTraceOutput Output;
+} Formats[] = {
+    {"text", TTraceOutput::Text},
+    {"csv", TTraceOutput::Csv},
+    {"gradescope", TTraceOutput::Gradescope},
+    {"vpl", TTraceOutput::Vpl},
+    {"coderunner", TTraceOutput::CodeRunner},
+};
+
+TTraceOutput ParseFormat(std::string_view name)
+{
+    for (const auto& format : Formats)
+        if (format.Name == name)
+            return format.Output;
+    throw ETraceArgument("--format needs text, csv, gradescope, vpl or coderunner, not " + Quoted(name), LabUsage);
+}
+
+std::string FormatName(TTraceOutput output)
+{
+    for (const auto& format : Formats)
+        if (format.Output == output)
+            return std::string(format.Name);
+    return {};
+}
+
+bool ForPlatform(TTraceOutput output) { return output > TTraceOutput::Dump; }
+
+void SetLabName(TTraceOptions& options, std::string_view name)
+{
+    if (name.empty())
+        throw ETraceArgument("empty lab file name", LabUsage);
+    options.LabName = name;
+}
+
+void AddCaseName(TTraceOptions& options, std::string_view name)
+{
+    for (const auto& given : options.CaseNames)
+        if (given == name)
+            throw ETraceArgument("--case " + Quoted(name) + " given twice", LabUsage);
+    options.CaseNames.emplace_back(name);
+}
+
 // Options of one group may be given once between them; repeatable ones any number of times.
-enum TOptionGroup { Repeatable, StepsGroup, StateGroup, FormatGroup, HaltGroup, GroupCount };
+enum TOptionGroup { Repeatable, StepsGroup, StateGroup, FormatGroup, HaltGroup, LabGroup, FormatNameGroup, GroupCount };
 
 constexpr const char* TwiceMessages[GroupCount] = {
     nullptr,
@@ -62,6 +104,8 @@ constexpr const char* TwiceMessages[GroupCount] = {
     "--state given twice",
     "--csv and --dump exclude each other and are given once",
     "--until-halt given twice",
+    "--lab given twice",
+    "--format given twice",
 };
 
 struct TOptionRule {
@@ -69,6 +113,7 @@ struct TOptionRule {
     bool TakesValue;
     TOptionGroup Group;
     void (*Apply)(TTraceOptions& options, std::string_view value);
+    const char* Usage = TraceUsage;  // the usage line its errors are told with
 };
 
 constexpr TOptionRule OptionRules[] = {
@@ -82,6 +127,10 @@ constexpr TOptionRule OptionRules[] = {
     {"--until-halt", false, HaltGroup, [](TTraceOptions& o, std::string_view) { o.UntilHalt = true; }},
     {"--help", false, Repeatable, [](TTraceOptions& o, std::string_view) { o.Action = TTraceAction::Help; }},
     {"--version", false, Repeatable, [](TTraceOptions& o, std::string_view) { o.Action = TTraceAction::Version; }},
+    {"--lab", true, LabGroup, SetLabName, LabUsage},
+    {"--case", true, Repeatable, AddCaseName, LabUsage},
+    {"--format", true, FormatNameGroup, [](TTraceOptions& o, std::string_view v) { o.Output = ParseFormat(v); },
+     LabUsage},
 };
 
 const TOptionRule* FindOption(std::string_view arg)
@@ -92,8 +141,34 @@ const TOptionRule* FindOption(std::string_view arg)
     return nullptr;
 }
 
-void CheckCombination(const TTraceOptions& options)
+// The rules of grading with a lab file.
+void CheckLabCombination(const TTraceOptions& options)
 {
+    if (options.LabName.empty()) {
+        if (!options.CaseNames.empty())
+            throw ETraceArgument("--case needs --lab", LabUsage);
+        if (ForPlatform(options.Output))
+            throw ETraceArgument("--format " + FormatName(options.Output) + " needs --lab", LabUsage);
+        return;
+    }
+    if (options.State || !options.Sets.empty() || options.Steps || options.UntilHalt || !options.Expects.empty())
+        throw ETraceArgument(
+            "--lab takes no --state, --set, --steps, --until-halt or --expect: each case of the lab "
+            "says how it starts, runs and ends",
+            LabUsage);
+    if (options.Output == TTraceOutput::Dump)
+        throw ETraceArgument("--lab takes no --dump", LabUsage);
+    if (options.RomNames.empty())
+        throw ETraceArgument("--lab needs a file", LabUsage);
+    if (ForPlatform(options.Output) && options.RomNames.size() != 1)
+        throw ETraceArgument("--format " + FormatName(options.Output) + " takes one file, the submission", LabUsage);
+}
+
+void CheckCombination(const TTraceOptions& options, const bool seen[GroupCount])
+{
+    if (seen[FormatNameGroup] && seen[FormatGroup])
+        throw ETraceArgument("--format excludes --csv and --dump", LabUsage);
+    CheckLabCombination(options);
     if (options.RomNames.empty() && !options.State)
         throw ETraceArgument("no file and no --state given");
     if (options.RomNames.empty() && !options.Expects.empty())
@@ -121,16 +196,16 @@ TTraceOptions ParseTraceOptions(std::span<const char* const> args)
         }
         if (rule->Group != Repeatable) {
             if (seen[rule->Group])
-                throw ETraceArgument(TwiceMessages[rule->Group]);
+                throw ETraceArgument(TwiceMessages[rule->Group], rule->Usage);
             seen[rule->Group] = true;
         }
         if (rule->TakesValue && i + 1 == args.size())
-            throw ETraceArgument(std::string(arg) + " needs a value");
+            throw ETraceArgument(std::string(arg) + " needs a value", rule->Usage);
         rule->Apply(options, rule->TakesValue ? args[++i] : std::string_view());
         // --help and --version answer whatever follows them.
         if (options.Action != TTraceAction::Run)
             return options;
     }
-    CheckCombination(options);
+    CheckCombination(options, seen);
     return options;
 }

@@ -2,9 +2,11 @@
 // The command line of the trace runner:
 //   ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt]
 //                 [--expect NAME=BITS ...] [--csv | --dump]
+//   ventrik-trace --lab LAB FILE.rom ... [--case NAME ...] [--format FORMAT]
 //   ventrik-trace --help | --version
 // A file, a state record or both must be given. With --expect, or with more than one file,
-// the runner grades the files instead of tracing one.
+// the runner grades the files instead of tracing one; with --lab it grades each file against
+// the lab's cases.
 
 #include <cstdint>
 #include <optional>
@@ -13,20 +15,13 @@
 #include <vector>
 
 #include "MachineRegisters.h"
+#include "MachineRun.h"
 #include "TraceArgument.h"
 #include "Unit11.h"
 
 enum class TTraceAction { Run, Help, Version };
-enum class TTraceOutput { Text, Csv, Dump };
-
-// A register named on the command line and a value that fits it.
-struct TRegisterValue {
-    const TMachineRegister* Register;
-    Byte Value;
-};
-
-inline constexpr std::uint64_t DefaultSteps = 16;
-inline constexpr std::uint64_t DefaultHaltLimit = 10000;  // the step limit of --until-halt
+// Text, Csv and Dump are the runner's own; the others are what a course platform reads.
+enum class TTraceOutput { Text, Csv, Dump, Gradescope, Vpl, CodeRunner };
 
 struct TTraceOptions {
     TTraceAction Action = TTraceAction::Run;
@@ -37,15 +32,13 @@ struct TTraceOptions {
     std::optional<std::uint64_t> Steps;   // the --steps value
     bool UntilHalt = false;
     TTraceOutput Output = TTraceOutput::Text;
+    std::string LabName;                 // the --lab file; empty without it
+    std::vector<std::string> CaseNames;  // the --case names, in the order given; empty: every case
 
-    bool Grades() const { return !Expects.empty() || RomNames.size() > 1; }
+    bool Grades() const { return !Expects.empty() || RomNames.size() > 1 || !LabName.empty(); }
     std::uint64_t StepLimit() const { return Steps.value_or(UntilHalt ? DefaultHaltLimit : DefaultSteps); }
+    TRunLimit RunLimit() const { return {StepLimit(), UntilHalt}; }
 };
 
 // The options of the arguments after the program name; raises ETraceArgument.
 TTraceOptions ParseTraceOptions(std::span<const char* const> args);
-
-// The one-line usage text.
-inline constexpr const char* TraceUsage
-    = "usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
-      "[--expect NAME=BITS ...] [--csv | --dump]";

@@ -1,6 +1,7 @@
 // ventrik-trace: runs microprograms on the engine without the window. With one file it prints
-// what each step did; with expectations or several files it grades each file. Wrong arguments,
-// an unreadable file being traced and a failed write end the run with one line on stderr and
+// what each step did; with expectations or several files it grades each file, and with a lab
+// file it grades each file against the lab's cases. Wrong arguments, an unreadable file being
+// traced, an unreadable lab file and a failed write end the run with one line on stderr and
 // exit status 2.
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "Grade.h"
 #include "GradeFormat.h"
 #include "HexRecord.h"
+#include "LabFile.h"
+#include "LabGrade.h"
 #include "StandardOutput.h"
 #include "StepRun.h"
 #include "TraceFormat.h"
@@ -29,7 +32,8 @@ void Trace(const TTraceOptions& options, const std::string& romName, TStandardOu
     const int stepWidth = static_cast<int>(std::to_string(options.StepLimit()).size());
     if (options.Output == TTraceOutput::Csv)
         WriteCsvHeader(out);
-    RunSteps(state, options, [&](std::uint64_t step, const TMachineState& before, const TMachineState& after) {
+    const TRunLimit limit = options.RunLimit();
+    RunSteps(state, limit, [&](std::uint64_t step, const TMachineState& before, const TMachineState& after) {
         if (options.Output == TTraceOutput::Text)
             WriteTextStep(out, step, stepWidth, before, after);
         else if (options.Output == TTraceOutput::Csv)
@@ -65,7 +69,7 @@ int Grade(const TTraceOptions& options, TStandardOutput& output)
 int main(int argc, char** argv)
 {
     TStandardOutput output;
-    std::string romName;  // the file being traced, which its error line names
+    std::string fileName;  // the file being traced or the lab file, which its error line names
     try {
         const TTraceOptions options = ParseTraceOptions({argv + 1, static_cast<std::size_t>(argc - 1)});
         int status = 0;
@@ -73,18 +77,25 @@ int main(int argc, char** argv)
             WriteHelp(output.Stream());
         } else if (options.Action == TTraceAction::Version) {
             WriteVersion(output.Stream());
+        } else if (!options.LabName.empty()) {
+            fileName = options.LabName;
+            const TLab lab = GradedLab(options);
+            fileName.clear();
+            status = GradeWithLab(options, lab, output);
         } else if (options.Grades()) {
             status = Grade(options, output);
         } else {
-            romName = options.RomNames.empty() ? std::string() : options.RomNames.front();
-            Trace(options, romName, output);
+            fileName = options.RomNames.empty() ? std::string() : options.RomNames.front();
+            Trace(options, fileName, output);
         }
         output.Flush();
         return status;
     } catch (const ETraceArgument& error) {
-        std::cerr << "ventrik-trace: " << error.what() << " (" << TraceUsage << ")\n";
+        std::cerr << "ventrik-trace: " << error.what() << " (" << error.Usage << ")\n";
+    } catch (const ELabError& error) {
+        std::cerr << PrintableText(fileName) << ':' << error.what() << '\n';
     } catch (const EInOutError& error) {
-        std::cerr << "ventrik-trace: " << PrintableText(romName) << ": " << error.what() << '\n';
+        std::cerr << "ventrik-trace: " << PrintableText(fileName) << ": " << error.what() << '\n';
     } catch (const EOutputError& error) {
         std::cerr << "ventrik-trace: standard output: " << error.what() << '\n';
     }

@@ -3,8 +3,9 @@
 #   check-install.sh CMAKE BUILD_DIR APP_ID VERSION CHECK
 # installs the build into a private folder inside the build folder (removed afterwards), then
 # runs one CHECK:
-#   files          exactly the expected files (the example programs and their listings among
-#                  them), programs executable, the version in every file that carries it
+#   files          exactly the expected files (the example programs with their listings and
+#                  lab files among them), programs executable, the version in every file that
+#                  carries it
 #   desktop-entry  desktop-file-validate has nothing to say
 #   metainfo       appstreamcli finds nothing, alone and with the desktop entry beside it
 #   mime           the type package parses, the MIME tools take it without a word, and *.rom
@@ -37,6 +38,13 @@ bin/ventrik-trace
 share/applications/$app_id.desktop
 share/doc/ventrik/changelog.gz
 share/doc/ventrik/copyright
+share/doc/ventrik/grading.md
+share/doc/ventrik/grading.ru.md
+share/doc/ventrik/grading/coderunner/template.py
+share/doc/ventrik/grading/github-classroom/classroom.yml
+share/doc/ventrik/grading/gradescope/run_autograder
+share/doc/ventrik/grading/gradescope/setup.sh
+share/doc/ventrik/grading/vpl/vpl_evaluate.sh
 share/doc/ventrik/guide.md
 share/doc/ventrik/guide.ru.md
 share/doc/ventrik/guide/error.png
@@ -49,28 +57,40 @@ share/man/man1/ventrik-trace.1.gz
 share/man/man1/ventrik.1.gz
 share/metainfo/$app_id.metainfo.xml
 share/mime/packages/$app_id.xml
+share/ventrik/examples/alu.lab
 share/ventrik/examples/alu.rom
 share/ventrik/examples/alu.txt
+share/ventrik/examples/call.lab
 share/ventrik/examples/call.rom
 share/ventrik/examples/call.txt
+share/ventrik/examples/carry-loop.lab
 share/ventrik/examples/carry-loop.rom
 share/ventrik/examples/carry-loop.txt
+share/ventrik/examples/destinations.lab
 share/ventrik/examples/destinations.rom
 share/ventrik/examples/destinations.txt
+share/ventrik/examples/first.lab
 share/ventrik/examples/first.rom
 share/ventrik/examples/first.txt
+share/ventrik/examples/jumps.lab
 share/ventrik/examples/jumps.rom
 share/ventrik/examples/jumps.txt
+share/ventrik/examples/max.lab
 share/ventrik/examples/max.rom
 share/ventrik/examples/max.txt
+share/ventrik/examples/multiply.lab
 share/ventrik/examples/multiply.rom
 share/ventrik/examples/multiply.txt
+share/ventrik/examples/operands.lab
 share/ventrik/examples/operands.rom
 share/ventrik/examples/operands.txt
+share/ventrik/examples/push-pop.lab
 share/ventrik/examples/push-pop.rom
 share/ventrik/examples/push-pop.txt
+share/ventrik/examples/shift-pair.lab
 share/ventrik/examples/shift-pair.rom
 share/ventrik/examples/shift-pair.txt
+share/ventrik/examples/sum-loop.lab
 share/ventrik/examples/sum-loop.rom
 share/ventrik/examples/sum-loop.txt"
     installed=$(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)

@@ -33,6 +33,9 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
     return a;
 }
 
+// The same task as a lab file, with a case cut short, a flag expected and a hidden case.
+const std::vector<std::string> Lab = {"--lab", "grade/multiply.lab"};
+
 const TGolden Goldens[] = {
     {"countdown.txt", {"countdown.rom"}, 0},
     {"countdown.dump", {"countdown.rom", "--steps", "8", "--dump"}, 0},
@@ -43,6 +46,12 @@ const TGolden Goldens[] = {
     {"grade/correct.txt", {"grade/correct.rom", "--set", "RON1=0011", "--set", "RON2=0010", "--until-halt"}, 0},
     {"grade/grading.txt", Join(GradedPrograms, MultiplyTask), 2},
     {"grade/grading.csv", Join(Join(GradedPrograms, MultiplyTask), {"--csv"}), 2},
+    {"grade/lab.txt", Join(Lab, GradedPrograms), 2},
+    {"grade/lab.csv", Join(Join(Lab, GradedPrograms), {"--csv"}), 2},
+    {"grade/lab-gradescope.json", Join(Lab, {"grade/wrong.rom", "--format", "gradescope"}), 1},
+    {"grade/lab-gradescope-short.json", Join(Lab, {"grade/short.rom", "--format", "gradescope"}), 2},
+    {"grade/lab-vpl.txt", Join(Lab, {"grade/wrong.rom", "--format", "vpl"}), 1},
+    {"grade/lab-coderunner.json", Join(Lab, {"grade/wrong.rom", "--format", "coderunner"}), 1},
 };
 
 // Names the case in the test's listing by its expected file.
