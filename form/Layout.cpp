@@ -196,8 +196,8 @@ constexpr int DecodeWidth = 202;
 constexpr TTexts WordText = Texts("Name.Word");              // before the number of a program word
 constexpr TTexts DecodeWordText = Texts("Name.DecodeWord");  // the same word after the decode heading
 
-// The numbered edits: "Слово 3, CA", "Слово 3, Куда, M1 I (6-8)", "Стек 2", "РОН 5",
-// "Расшифровка команды, слово 3".
+// The numbered edits, in English "Word 3, CA", "Word 3, To, M1 I (6-8)", "Stack 2", "RON 5",
+// "Decoded command, word 3", and the same in Russian.
 consteval std::array<TComposed, LastEdit> MakeEditAccessibleNames(TLanguage language)
 {
     std::array<TComposed, LastEdit> names{};

@@ -60,8 +60,9 @@ TEST(CommandLine, ArgumentsChooseTheLanguageAndNameAtMostOneFile)
         const TStartArguments start = ParseStartArguments(arguments);
         EXPECT_EQ(start.FileName, c.FileName);
         EXPECT_EQ(start.Error, c.Error);
-        if (c.Error.isEmpty())
+        if (c.Error.isEmpty()) {
             EXPECT_EQ(start.Language, c.Language);
+        }
     }
 }
 
