@@ -140,10 +140,14 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     // The prompts before a document is dropped. "%1" stands for the name part of the file name;
     // LF CR breaks a line. The order of the break, the blanks, the lower-case "файл" and the
     // question mark without a blank in the untitled New prompt are the trainer's own.
-    {"Prompt.Open", u" Открыт Файл %1 !\n\rСохранить его перед открытием другого файла ?", u"File %1 is open.\nSave it before opening another file?"},
-    {"Prompt.Exit", u" Открыт Файл %1 !\n\rСохранить его перед выходом ?", u"File %1 is open.\nSave it before exiting?"},
-    {"Prompt.New", u"Открыт Новый файл !\n\rСохранить его \n\rперед созданием другого файла?", u"A new file is open.\nSave it before creating another file?"},
-    {"Prompt.Old", u"Открыт файл %1 !\n\rСохранить его \n\rперед созданием другого файла ?", u"File %1 is open.\nSave it before creating another file?"},
+    {"Prompt.Open", u" Открыт Файл %1 !\n\rСохранить его перед открытием другого файла ?",
+     u"File %1 is open.\nSave it before opening another file?"},
+    {"Prompt.Exit", u" Открыт Файл %1 !\n\rСохранить его перед выходом ?",
+     u"File %1 is open.\nSave it before exiting?"},
+    {"Prompt.New", u"Открыт Новый файл !\n\rСохранить его \n\rперед созданием другого файла?",
+     u"A new file is open.\nSave it before creating another file?"},
+    {"Prompt.Old", u"Открыт файл %1 !\n\rСохранить его \n\rперед созданием другого файла ?",
+     u"File %1 is open.\nSave it before creating another file?"},
     // The boxes, in the toolkit's English in both languages; "&" marks a button's access key.
     {"Box.Confirm", u"Confirm", u"Confirm"},
     {"Box.Yes", u"&Yes", u"&Yes"},

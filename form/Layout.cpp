@@ -153,13 +153,12 @@ struct TLabel {
 // Column headings, panel captions and register captions. RQ is labelled "PQ" in Latin letters,
 // as on the trainer.
 constexpr TLabel Captions[] = {
-    {ToText, 301, -1},      {FromText, 350, -2},    {AluText, 397, -1},     {ARText, 229, 18},
-    {CAText, 261, 17},      {M1Text, 292, 17},      {M0Text, 344, 17},      {COText, 395, 17},
-    {AText, 453, 16, true}, {BText, 484, 16, true}, {DText, 516, 16, true}, {DecodeText, 29, 15},
-    {PCText, 554, 17},      {SPText, 617, 19},      {StackText, 644, 19},   {VU1OutText, 553, 136},
-    {VS1OutText, 601, 136}, {C4Text, 582, 198},     {OVRText, 605, 198},    {F3Text, 636, 198},
-    {ZText, 660, 198},      {PText, 690, 198},      {GText, 718, 198},      {FlagsText, 547, 222},
-    {StRegText, 545, 245},  {PQText, 4, 445},       {RONText, 53, 445},
+    {ToText, 301, -1},      {FromText, 350, -2},    {AluText, 397, -1}, {ARText, 229, 18},      {CAText, 261, 17},
+    {M1Text, 292, 17},      {M0Text, 344, 17},      {COText, 395, 17},  {AText, 453, 16, true}, {BText, 484, 16, true},
+    {DText, 516, 16, true}, {DecodeText, 29, 15},   {PCText, 554, 17},  {SPText, 617, 19},      {StackText, 644, 19},
+    {VU1OutText, 553, 136}, {VS1OutText, 601, 136}, {C4Text, 582, 198}, {OVRText, 605, 198},    {F3Text, 636, 198},
+    {ZText, 660, 198},      {PText, 690, 198},      {GText, 718, 198},  {FlagsText, 547, 222},  {StRegText, 545, 245},
+    {PQText, 4, 445},       {RONText, 53, 445},
 };
 
 // Row numbers left of the program panel: one digit at 208, two at 204.
@@ -177,8 +176,8 @@ struct TColumn {
 };
 constexpr TTexts NoHeading = Same(u"");
 constexpr TColumn ProgColumns[8] = {
-    {504, 33, NoHeading, DText},  {472, 33, NoHeading, BText}, {440, 33, NoHeading, AText},
-    {393, 45, AluText, COText},   {342, 48, FromText, M0Text}, {290, 49, ToText, M1Text},
+    {504, 33, NoHeading, DText},  {472, 33, NoHeading, BText},  {440, 33, NoHeading, AText},
+    {393, 45, AluText, COText},   {342, 48, FromText, M0Text},  {290, 49, ToText, M1Text},
     {253, 33, NoHeading, CAText}, {221, 33, NoHeading, ARText},
 };
 
@@ -214,8 +213,8 @@ consteval std::array<TComposed, LastEdit> MakeEditAccessibleNames(TLanguage lang
     for (int i = 0; i < 16; ++i)
         names[static_cast<std::size_t>(FirstRONEdit + i - 1)] << In(RONText, language) << u" " << i;
     for (int word = 0; word < 16; ++word)
-        names[static_cast<std::size_t>(FirstDecodeEdit + word - 1)]
-            << In(DecodeText, language) << u", " << In(DecodeWordText, language) << u" " << word;
+        names[static_cast<std::size_t>(FirstDecodeEdit + word - 1)] << In(DecodeText, language) << u", "
+                                                                    << In(DecodeWordText, language) << u" " << word;
     return names;
 }
 
@@ -317,8 +316,8 @@ constexpr TGridPlace GridPlaces[] = {
     {"StringGrid4", 677, 366, 102, 292, Texts("StringGrid4"), Texts("StringGrid4.Description")},
 };
 
-constexpr std::size_t ControlCount = std::size(Captions) + std::size(RowNumbers) + LastEdit
-                                     + NamedEditCount + std::size(Buttons) + std::size(GridPlaces);
+constexpr std::size_t ControlCount = std::size(Captions) + std::size(RowNumbers) + LastEdit + NamedEditCount
+                                     + std::size(Buttons) + std::size(GridPlaces);
 
 consteval std::array<TControl, ControlCount> MakeControls(TLanguage language)
 {
@@ -346,7 +345,7 @@ consteval std::array<TControl, ControlCount> MakeControls(TLanguage language)
     for (const TButton& button : Buttons) {
         const std::u16string_view text = In(button.Text, language);
         controls[n++] = {TControlKind::Button, button.Name, button.Left, button.Top, button.Width,
-                         button.Height,        text,        false,       text,        {}};
+                         button.Height,        text,        false,       text,       {}};
     }
     for (const TGridPlace& grid : GridPlaces)
         controls[n++] = {TControlKind::Grid,
@@ -373,104 +372,101 @@ constexpr int GridRowHeight = 16;
 // language, are written here; every other cell is a text of the catalogue, keyed by its grid.
 consteval TTexts Code(std::u16string_view code) { return Same(code); }
 
+template <std::size_t Columns>
+using TGridRow = std::array<TTexts, Columns>;
+
 // ALU function by I3-5 (bits 0-2 of CO) and the carry-in C0 (bit 3 of CO).
 constexpr int Grid1Widths[] = {26, 104, 36, 32};
-constexpr TTexts Grid1Cells[] = {
-    Texts("StringGrid1.I3-5"), Texts("StringGrid1.Function"), Texts("StringGrid1.C0=0"), Texts("StringGrid1.C0=1"),
-    Code(u"000"), Texts("StringGrid1.000"), Code(u"0000"), Code(u"1000"),
-    Code(u"001"), Texts("StringGrid1.001"), Code(u"0001"), Code(u"1001"),
-    Code(u"010"), Texts("StringGrid1.010"), Code(u"0010"), Code(u"1010"),
-    Code(u"011"), Texts("StringGrid1.011"), Code(u"0011"), Code(u"1011"),
-    Code(u"100"), Texts("StringGrid1.100"), Code(u"0100"), Code(u"1100"),
-    Code(u"101"), Texts("StringGrid1.101"), Code(u"0101"), Code(u"1101"),
-    Code(u"110"), Texts("StringGrid1.110"), Code(u"0110"), Code(u"1110"),
-    Code(u"111"), Texts("StringGrid1.111"), Code(u"0111"), Code(u"1111"),
+constexpr TGridRow<4> Grid1Rows[] = {
+    {Texts("StringGrid1.I3-5"), Texts("StringGrid1.Function"), Texts("StringGrid1.C0=0"), Texts("StringGrid1.C0=1")},
+    {Code(u"000"), Texts("StringGrid1.000"), Code(u"0000"), Code(u"1000")},
+    {Code(u"001"), Texts("StringGrid1.001"), Code(u"0001"), Code(u"1001")},
+    {Code(u"010"), Texts("StringGrid1.010"), Code(u"0010"), Code(u"1010")},
+    {Code(u"011"), Texts("StringGrid1.011"), Code(u"0011"), Code(u"1011")},
+    {Code(u"100"), Texts("StringGrid1.100"), Code(u"0100"), Code(u"1100")},
+    {Code(u"101"), Texts("StringGrid1.101"), Code(u"0101"), Code(u"1101")},
+    {Code(u"110"), Texts("StringGrid1.110"), Code(u"0110"), Code(u"1110")},
+    {Code(u"111"), Texts("StringGrid1.111"), Code(u"0111"), Code(u"1111")},
 };
 
 // Operand sources by I0-2 (bits 0-2 of M0) and the shift bit M0.
 constexpr int Grid2Widths[] = {26, 56, 56, 36, 32};
-constexpr TTexts Grid2Cells[] = {
-    Texts("StringGrid2.I0-2"), Texts("StringGrid2.R"), Texts("StringGrid2.S"), Texts("StringGrid2.M0=0"),
-    Texts("StringGrid2.M0=1"),
-    Code(u"000"), Texts("StringGrid2.000.R"), Texts("StringGrid2.000.S"), Code(u"0000"), Code(u"1000"),
-    Code(u"001"), Texts("StringGrid2.001.R"), Texts("StringGrid2.001.S"), Code(u"0001"), Code(u"1001"),
-    Code(u"010"), Texts("StringGrid2.010.R"), Texts("StringGrid2.010.S"), Code(u"0010"), Code(u"1010"),
-    Code(u"011"), Texts("StringGrid2.011.R"), Texts("StringGrid2.011.S"), Code(u"0011"), Code(u"1011"),
-    Code(u"100"), Texts("StringGrid2.100.R"), Texts("StringGrid2.100.S"), Code(u"0100"), Code(u"1100"),
-    Code(u"101"), Texts("StringGrid2.101.R"), Texts("StringGrid2.101.S"), Code(u"0101"), Code(u"1101"),
-    Code(u"110"), Texts("StringGrid2.110.R"), Texts("StringGrid2.110.S"), Code(u"0110"), Code(u"1110"),
-    Code(u"111"), Texts("StringGrid2.111.R"), Texts("StringGrid2.111.S"), Code(u"0111"), Code(u"1111"),
+constexpr TGridRow<5> Grid2Rows[] = {
+    {Texts("StringGrid2.I0-2"), Texts("StringGrid2.R"), Texts("StringGrid2.S"), Texts("StringGrid2.M0=0"),
+     Texts("StringGrid2.M0=1")},
+    {Code(u"000"), Texts("StringGrid2.000.R"), Texts("StringGrid2.000.S"), Code(u"0000"), Code(u"1000")},
+    {Code(u"001"), Texts("StringGrid2.001.R"), Texts("StringGrid2.001.S"), Code(u"0001"), Code(u"1001")},
+    {Code(u"010"), Texts("StringGrid2.010.R"), Texts("StringGrid2.010.S"), Code(u"0010"), Code(u"1010")},
+    {Code(u"011"), Texts("StringGrid2.011.R"), Texts("StringGrid2.011.S"), Code(u"0011"), Code(u"1011")},
+    {Code(u"100"), Texts("StringGrid2.100.R"), Texts("StringGrid2.100.S"), Code(u"0100"), Code(u"1100")},
+    {Code(u"101"), Texts("StringGrid2.101.R"), Texts("StringGrid2.101.S"), Code(u"0101"), Code(u"1101")},
+    {Code(u"110"), Texts("StringGrid2.110.R"), Texts("StringGrid2.110.S"), Code(u"0110"), Code(u"1110")},
+    {Code(u"111"), Texts("StringGrid2.111.R"), Texts("StringGrid2.111.S"), Code(u"0111"), Code(u"1111")},
 };
 
 // Destination and shift type by I6-8 (bits 0-2 of M1) and the shift bit M1.
 constexpr int Grid3Widths[] = {26, 116, 36, 32};
-constexpr TTexts Grid3Cells[] = {
-    Texts("StringGrid3.I6-8"), Texts("StringGrid3.Type"), Texts("StringGrid3.M1=0"), Texts("StringGrid3.M1=1"),
-    Code(u"000"), Texts("StringGrid3.000"), Code(u"0000"), Code(u"1000"),
-    Code(u"001"), Texts("StringGrid3.001"), Code(u"0001"), Code(u"1001"),
-    Code(u"010"), Texts("StringGrid3.010"), Code(u"0010"), Code(u"1010"),
-    Code(u"011"), Texts("StringGrid3.011"), Code(u"0011"), Code(u"1011"),
-    Code(u"100"), Texts("StringGrid3.100"), Code(u"0100"), Code(u"1100"),
-    Code(u"101"), Texts("StringGrid3.101"), Code(u"0101"), Code(u"1101"),
-    Code(u"110"), Texts("StringGrid3.110"), Code(u"0110"), Code(u"1110"),
-    Code(u"111"), Texts("StringGrid3.111"), Code(u"0111"), Code(u"1111"),
+constexpr TGridRow<4> Grid3Rows[] = {
+    {Texts("StringGrid3.I6-8"), Texts("StringGrid3.Type"), Texts("StringGrid3.M1=0"), Texts("StringGrid3.M1=1")},
+    {Code(u"000"), Texts("StringGrid3.000"), Code(u"0000"), Code(u"1000")},
+    {Code(u"001"), Texts("StringGrid3.001"), Code(u"0001"), Code(u"1001")},
+    {Code(u"010"), Texts("StringGrid3.010"), Code(u"0010"), Code(u"1010")},
+    {Code(u"011"), Texts("StringGrid3.011"), Code(u"0011"), Code(u"1011")},
+    {Code(u"100"), Texts("StringGrid3.100"), Code(u"0100"), Code(u"1100")},
+    {Code(u"101"), Texts("StringGrid3.101"), Code(u"0101"), Code(u"1101")},
+    {Code(u"110"), Texts("StringGrid3.110"), Code(u"0110"), Code(u"1110")},
+    {Code(u"111"), Texts("StringGrid3.111"), Code(u"0111"), Code(u"1111")},
 };
 
 // Next-address codes by CA, with their numbers.
 constexpr int Grid4Widths[] = {30, 46, 20};
-constexpr TTexts Grid4Cells[] = {
-    Texts("StringGrid4.CA"), Texts("StringGrid4.Jump"), Texts("StringGrid4.Number"),
-    Code(u"0000"), Texts("StringGrid4.0000"), Code(u" 0"),
-    Code(u"0001"), Texts("StringGrid4.0001"), Code(u" 1"),
-    Code(u"0010"), Texts("StringGrid4.0010"), Code(u" 2"),
-    Code(u"0011"), Texts("StringGrid4.0011"), Code(u" 3"),
-    Code(u"0100"), Texts("StringGrid4.0100"), Code(u" 4"),
-    Code(u"0101"), Texts("StringGrid4.0101"), Code(u" 5"),
-    Code(u"0110"), Texts("StringGrid4.0110"), Code(u" 6"),
-    Code(u"0111"), Texts("StringGrid4.0111"), Code(u" 7"),
-    Code(u"1000"), Texts("StringGrid4.1000"), Code(u" 8"),
-    Code(u"1001"), Texts("StringGrid4.1001"), Code(u" 9"),
-    Code(u"1010"), Texts("StringGrid4.1010"), Code(u" 10"),
-    Code(u"1011"), Texts("StringGrid4.1011"), Code(u" 11"),
-    Code(u"1100"), Texts("StringGrid4.1100"), Code(u" 12"),
-    Code(u"1101"), Texts("StringGrid4.1101"), Code(u" 13"),
-    Code(u"1110"), Texts("StringGrid4.1110"), Code(u" 14"),
-    Code(u"1111"), Texts("StringGrid4.1111"), Code(u" 15"),
+constexpr TGridRow<3> Grid4Rows[] = {
+    {Texts("StringGrid4.CA"), Texts("StringGrid4.Jump"), Texts("StringGrid4.Number")},
+    {Code(u"0000"), Texts("StringGrid4.0000"), Code(u" 0")},
+    {Code(u"0001"), Texts("StringGrid4.0001"), Code(u" 1")},
+    {Code(u"0010"), Texts("StringGrid4.0010"), Code(u" 2")},
+    {Code(u"0011"), Texts("StringGrid4.0011"), Code(u" 3")},
+    {Code(u"0100"), Texts("StringGrid4.0100"), Code(u" 4")},
+    {Code(u"0101"), Texts("StringGrid4.0101"), Code(u" 5")},
+    {Code(u"0110"), Texts("StringGrid4.0110"), Code(u" 6")},
+    {Code(u"0111"), Texts("StringGrid4.0111"), Code(u" 7")},
+    {Code(u"1000"), Texts("StringGrid4.1000"), Code(u" 8")},
+    {Code(u"1001"), Texts("StringGrid4.1001"), Code(u" 9")},
+    {Code(u"1010"), Texts("StringGrid4.1010"), Code(u" 10")},
+    {Code(u"1011"), Texts("StringGrid4.1011"), Code(u" 11")},
+    {Code(u"1100"), Texts("StringGrid4.1100"), Code(u" 12")},
+    {Code(u"1101"), Texts("StringGrid4.1101"), Code(u" 13")},
+    {Code(u"1110"), Texts("StringGrid4.1110"), Code(u" 14")},
+    {Code(u"1111"), Texts("StringGrid4.1111"), Code(u" 15")},
 };
-static_assert(std::size(Grid1Cells) == 4 * 9 && std::size(Grid2Cells) == 5 * 9 && std::size(Grid3Cells) == 4 * 9
-              && std::size(Grid4Cells) == 3 * 17);
 
-// A grid's cells in one language.
-template <std::size_t Count>
-consteval std::array<std::u16string_view, Count> CellsIn(const TTexts (&cells)[Count], TLanguage language)
+// A grid's cells, row by row, in every language.
+template <std::size_t Rows, std::size_t Columns>
+using TGridCells = std::array<std::array<std::u16string_view, Rows * Columns>, LanguageCount>;
+
+template <std::size_t Rows, std::size_t Columns>
+consteval TGridCells<Rows, Columns> GridCells(const TGridRow<Columns> (&rows)[Rows])
 {
-    std::array<std::u16string_view, Count> texts{};
-    for (std::size_t i = 0; i < Count; ++i)
-        texts[i] = In(cells[i], language);
-    return texts;
+    TGridCells<Rows, Columns> cells{};
+    for (const TLanguage language : {TLanguage::Russian, TLanguage::English})
+        for (std::size_t r = 0; r < Rows; ++r)
+            for (std::size_t c = 0; c < Columns; ++c)
+                cells[Index(language)][r * Columns + c] = In(rows[r][c], language);
+    return cells;
 }
 
-template <std::size_t Count>
-using TCellTables = std::array<std::array<std::u16string_view, Count>, LanguageCount>;
-
-template <std::size_t Count>
-consteval TCellTables<Count> CellTables(const TTexts (&cells)[Count])
-{
-    return {CellsIn(cells, TLanguage::Russian), CellsIn(cells, TLanguage::English)};
-}
-
-constexpr TCellTables<std::size(Grid1Cells)> Grid1Texts = CellTables(Grid1Cells);
-constexpr TCellTables<std::size(Grid2Cells)> Grid2Texts = CellTables(Grid2Cells);
-constexpr TCellTables<std::size(Grid3Cells)> Grid3Texts = CellTables(Grid3Cells);
-constexpr TCellTables<std::size(Grid4Cells)> Grid4Texts = CellTables(Grid4Cells);
+constexpr auto Grid1Cells = GridCells(Grid1Rows);
+constexpr auto Grid2Cells = GridCells(Grid2Rows);
+constexpr auto Grid3Cells = GridCells(Grid3Rows);
+constexpr auto Grid4Cells = GridCells(Grid4Rows);
 
 consteval std::array<TGrid, 4> MakeGrids(TLanguage language)
 {
     return {{
-        {"StringGrid1", 4, 9, GridRowHeight, Grid1Widths, Grid1Texts[Index(language)]},
-        {"StringGrid2", 5, 9, GridRowHeight, Grid2Widths, Grid2Texts[Index(language)]},
-        {"StringGrid3", 4, 9, GridRowHeight, Grid3Widths, Grid3Texts[Index(language)]},
-        {"StringGrid4", 3, 17, GridRowHeight, Grid4Widths, Grid4Texts[Index(language)]},
+        {"StringGrid1", 4, 9, GridRowHeight, Grid1Widths, Grid1Cells[Index(language)]},
+        {"StringGrid2", 5, 9, GridRowHeight, Grid2Widths, Grid2Cells[Index(language)]},
+        {"StringGrid3", 4, 9, GridRowHeight, Grid3Widths, Grid3Cells[Index(language)]},
+        {"StringGrid4", 3, 17, GridRowHeight, Grid4Widths, Grid4Cells[Index(language)]},
     }};
 }
 
@@ -485,14 +481,8 @@ struct TMenuRow {
     std::string_view Menu;
 };
 constexpr TMenuRow MenuRows[] = {
-    {"N1", {}},
-    {"mnuNew", "N1"},
-    {"mnuOpen", "N1"},
-    {"mnuSave", "N1"},
-    {"mnuSaveAs", "N1"},
-    {"mnuClose", "N1"},
-    {{}, "N1"},
-    {"mnuReport", {}},
+    {"N1", {}},          {"mnuNew", "N1"},   {"mnuOpen", "N1"}, {"mnuSave", "N1"},
+    {"mnuSaveAs", "N1"}, {"mnuClose", "N1"}, {{}, "N1"},        {"mnuReport", {}},
 };
 
 consteval std::array<TMenuEntry, std::size(MenuRows)> MakeMenu(TLanguage language)
@@ -500,8 +490,8 @@ consteval std::array<TMenuEntry, std::size(MenuRows)> MakeMenu(TLanguage languag
     std::array<TMenuEntry, std::size(MenuRows)> entries{};
     for (std::size_t i = 0; i < std::size(MenuRows); ++i) {
         const TMenuRow& row = MenuRows[i];
-        entries[i] = {row.Name, row.Name.empty() ? std::u16string_view() : BenchText(TTextKey(row.Name), language),
-                      row.Menu};
+        entries[i]
+            = {row.Name, row.Name.empty() ? std::u16string_view() : BenchText(TTextKey(row.Name), language), row.Menu};
     }
     return entries;
 }

@@ -193,11 +193,16 @@ struct TPageText {
 };
 
 constexpr TPageText PageTexts[] = {
-    {"confirmTitle", "Box.Confirm"}, {"yes", "Box.Yes"},
-    {"no", "Box.No"},                {"cancel", "Box.Cancel"},
-    {"ok", "Box.OK"},                {"errorTitle", "Box.Error"},
-    {"saveAsTitle", "NameDialog.Title"}, {"fileName", "NameDialog.Name"},
-    {"saveAsType", "NameDialog.Type"},   {"ended", "Ended"},
+    {"confirmTitle", "Box.Confirm"},
+    {"yes", "Box.Yes"},
+    {"no", "Box.No"},
+    {"cancel", "Box.Cancel"},
+    {"ok", "Box.OK"},
+    {"errorTitle", "Box.Error"},
+    {"saveAsTitle", "NameDialog.Title"},
+    {"fileName", "NameDialog.Name"},
+    {"saveAsType", "NameDialog.Type"},
+    {"ended", "Ended"},
     {"endedAgain", "Ended.Again"},
 };
 

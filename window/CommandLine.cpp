@@ -67,7 +67,8 @@ TStartArguments ParseStartArguments(const std::vector<std::string>& arguments)
             // "--lang CODE" or "--lang=CODE"
             if (argument == LanguageOption && ++i == arguments.size())
                 return UsageError(QStringLiteral("--lang needs a language"));
-            const std::string code = argument == LanguageOption ? arguments[i] : argument.substr(LanguageAssigned.size());
+            const std::string code
+                = argument == LanguageOption ? arguments[i] : argument.substr(LanguageAssigned.size());
             const std::optional<TLanguage> language = LanguageOfCode(code);
             if (!language)
                 return UsageError(QStringLiteral("unknown language ") + Printable(code));

@@ -52,7 +52,8 @@ std::unique_ptr<QMessageBox> QtModalDialogs::ConfirmBox(const QString& text, QWi
 {
     auto box = PlainBox(QMessageBox::Question, Text(BenchText("Box.Confirm")), text,
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
-    NameButtons(*box, {{QMessageBox::Yes, "Box.Yes"}, {QMessageBox::No, "Box.No"}, {QMessageBox::Cancel, "Box.Cancel"}});
+    NameButtons(*box,
+                {{QMessageBox::Yes, "Box.Yes"}, {QMessageBox::No, "Box.No"}, {QMessageBox::Cancel, "Box.Cancel"}});
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::Cancel);
     return box;

@@ -61,11 +61,13 @@ TEST(Catalogue, RussianTextsAreTheTrainersBytes)
         {"Ended", HexBytes("D0 E0 E1 EE F2 E0 20 FD EC F3 EB FF F2 EE F0 E0") + " Ventrik "
                       + HexBytes("E7 E0 E2 E5 F0 F8 E5 ED E0 2E")},
         // "Чтобы начать снова, обновите страницу."
-        {"Ended.Again", HexBytes("D7 F2 EE E1 FB 20 ED E0 F7 E0 F2 FC 20 F1 ED EE E2 E0 2C 20 EE E1 ED EE E2 E8 F2 E5 20 "
-                                 "F1 F2 F0 E0 ED E8 F6 F3 2E")},
+        {"Ended.Again",
+         HexBytes("D7 F2 EE E1 FB 20 ED E0 F7 E0 F2 FC 20 F1 ED EE E2 E0 2C 20 EE E1 ED EE E2 E8 F2 E5 20 "
+                  "F1 F2 F0 E0 ED E8 F6 F3 2E")},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EncodeCp1251(std::u16string(BenchText(c.Key, TLanguage::Russian))), c.Bytes) << Catalogue[c.Key.Index].Key;
+        EXPECT_EQ(EncodeCp1251(std::u16string(BenchText(c.Key, TLanguage::Russian))), c.Bytes)
+            << Catalogue[c.Key.Index].Key;
 }
 
 // What the trainer shows in its toolkit's English stays so in English.
@@ -74,8 +76,7 @@ TEST(Catalogue, ToolkitTextsAreTheSameInEnglish)
     const TTextKey keys[] = {"Box.Confirm", "Box.Yes",          "Box.No",          "Box.Cancel",     "Box.OK",
                              "Box.Error",   "NameDialog.Title", "NameDialog.Name", "NameDialog.Type"};
     for (const TTextKey key : keys)
-        EXPECT_EQ(BenchText(key, TLanguage::English), BenchText(key, TLanguage::Russian))
-            << Catalogue[key.Index].Key;
+        EXPECT_EQ(BenchText(key, TLanguage::English), BenchText(key, TLanguage::Russian)) << Catalogue[key.Index].Key;
 }
 
 // The document commands put the name part of the file name in place of "%1".

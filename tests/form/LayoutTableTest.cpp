@@ -160,9 +160,8 @@ TEST(LayoutTable, EveryLanguageHasTheSamePlacesNamesAndCodes)
         return std::tie(a.Kind, a.Name, a.Left, a.Top, a.Width, a.Height, a.Large)
                == std::tie(b.Kind, b.Name, b.Left, b.Top, b.Width, b.Height, b.Large);
     };
-    const auto isCode = [](std::u16string_view cell) {
-        return cell.find_first_not_of(u" 0123456789") == std::u16string_view::npos;
-    };
+    const auto isCode
+        = [](std::u16string_view cell) { return cell.find_first_not_of(u" 0123456789") == std::u16string_view::npos; };
     const std::span<const TControl> russian = Controls(TLanguage::Russian);
     const std::span<const TControl> english = Controls(TLanguage::English);
     ASSERT_EQ(english.size(), russian.size());
@@ -176,8 +175,9 @@ TEST(LayoutTable, EveryLanguageHasTheSamePlacesNamesAndCodes)
         EXPECT_EQ(std::tie(e.Name, e.Columns, e.Rows, e.RowHeight), std::tie(r.Name, r.Columns, r.Rows, r.RowHeight));
         EXPECT_TRUE(std::ranges::equal(e.ColumnWidths, r.ColumnWidths));
         for (std::size_t c = 0; c < r.Cells.size(); ++c)
-            if (isCode(r.Cells[c]))
+            if (isCode(r.Cells[c])) {
                 EXPECT_EQ(e.Cells[c], r.Cells[c]) << c;
+            }
     }
     ASSERT_EQ(MenuEntries(TLanguage::English).size(), MenuEntries(TLanguage::Russian).size());
     for (std::size_t i = 0; i < MenuEntries(TLanguage::Russian).size(); ++i) {
@@ -199,8 +199,9 @@ TEST(LayoutTable, EnglishAccessibleNamesAreTheirOwnAndSayWhatTheEnglishLabelsSay
 {
     std::set<std::u16string_view> names;
     for (const TControl& control : Controls(TLanguage::English))
-        if (control.Kind != TControlKind::Label)
+        if (control.Kind != TControlKind::Label) {
             EXPECT_TRUE(names.insert(control.AccessibleName).second) << control.Name;
+        }
     const std::pair<std::string_view, std::u16string_view> cases[] = {
         {EditName(ProgramEdit(3, 6)), u"Word 3, CA"},
         {EditName(ProgramEdit(15, 5)), u"Word 15, To, M1 I (6-8)"},

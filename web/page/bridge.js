@@ -13,10 +13,11 @@ async function settled(work, failed) {
     }
 }
 
-// Loads the module in the bench's language `language` (its code; Russian for any other). `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null),
-// setFieldDescription (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError; `files`: execute,
-// fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the module's code where
-// the page carries it itself.
+// Loads the module, its bench in the language of the code `language` (Russian for any other).
+// `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
+// (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError;
+// `files`: execute, fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the
+// module's code where the page carries it itself.
 export async function startModule({ language, view, boxes, files, end, wasmBinary }) {
     let module = null;
     // A text for the module, copied into its heap (it frees it).
