@@ -150,8 +150,8 @@ struct TLabel {
     bool Large = false;  // 10 points instead of the window's 8
 };
 
-// Column headings, panel captions and register captions. RQ is labelled "PQ" in Latin letters,
-// as on the trainer.
+// Column headings, panel captions and register captions. RQ is labelled "PQ" in Latin letters
+// on the Russian bench, as on the trainer, and "RQ" on the English one.
 constexpr TLabel Captions[] = {
     {ToText, 301, -1},      {FromText, 350, -2},    {AluText, 397, -1}, {ARText, 229, 18},      {CAText, 261, 17},
     {M1Text, 292, 17},      {M0Text, 344, 17},      {COText, 395, 17},  {AText, 453, 16, true}, {BText, 484, 16, true},
