@@ -1,4 +1,4 @@
-// The commands of the menu "Файл" and the report: they bind the program memory to a file,
+// The commands of the menu N1 and the report: they bind the program memory to a file,
 // keep the caption in step with the file name and ask before the current program is dropped.
 
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <string>
 
 #include "HostText.h"
-#include "PromptTexts.h"
+#include "Catalogue.h"
 #include "TForm1.h"
 
 namespace {
@@ -52,9 +52,9 @@ std::u16string Trimmed(std::u16string_view text)
 }
 
 // A prompt's text with the name part of the file name in place of its "%1".
-std::u16string PromptText(std::u16string_view prompt, const std::u16string& fileName)
+std::u16string PromptText(TTextKey prompt, const std::u16string& fileName)
 {
-    std::u16string text(prompt);
+    std::u16string text(BenchText(prompt));
     const std::size_t place = text.find(u"%1");
     return text.replace(place, 2, TForm1::NamePart(fileName));
 }
@@ -77,13 +77,13 @@ bool TForm1::GoOnAfter(TAnswer answer)
     return true;
 }
 
-TAnswer TForm1::MesNewFile() { return Dialogs.Confirm(std::u16string(NewFilePrompt)); }
+TAnswer TForm1::MesNewFile() { return Dialogs.Confirm(std::u16string(BenchText("Prompt.New"))); }
 
-TAnswer TForm1::MesOldFile() { return Dialogs.Confirm(PromptText(OldFilePrompt, FileName)); }
+TAnswer TForm1::MesOldFile() { return Dialogs.Confirm(PromptText("Prompt.Old", FileName)); }
 
 void TForm1::NewFile()
 {
-    FileName = u"Общий.rom";
+    FileName = BenchText("UntitledName");
     NameChosen = false;
     SetCaption();
     InitMachine(Machine);
@@ -124,7 +124,7 @@ void TForm1::mnuNewClick()
 
 void TForm1::mnuOpenClick()
 {
-    if (FileState != NothingToSave && !GoOnAfter(Dialogs.Confirm(PromptText(OpenPrompt, FileName))))
+    if (FileState != NothingToSave && !GoOnAfter(Dialogs.Confirm(PromptText("Prompt.Open", FileName))))
         return;
     const std::optional<std::u16string> chosen = RunDialog(Dialogs, OpenDialog1, u"c:\\");
     if (!chosen)
@@ -174,7 +174,7 @@ void TForm1::FormClose(TCloseAction& Action)
 {
     // The window stays open unless the prompt lets it go and any save it asks for is done.
     Action = TCloseAction::caNone;
-    if (FileState != NothingToSave && !GoOnAfter(Dialogs.Confirm(PromptText(ExitPrompt, FileName))))
+    if (FileState != NothingToSave && !GoOnAfter(Dialogs.Confirm(PromptText("Prompt.Exit", FileName))))
         return;
     Action = TCloseAction::caFree;
 }

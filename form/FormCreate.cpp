@@ -1,5 +1,6 @@
 // Start-up of the bench form and the caption rule.
 
+#include "Catalogue.h"
 #include "TForm1.h"
 
 TForm1::TForm1(IFormView& view, IModalDialogs& dialogs, IDocumentFiles& files)
@@ -12,7 +13,7 @@ void TForm1::FormCreate()
 {
     // Four blanks end the prefix and the name is five blanks until a file is chosen, so the caption
     // ends in nine blanks (the trainer's own).
-    CaptionPrefix = u"Эмулятор микротренажера Ventrik    ";
+    CaptionPrefix = BenchText("Caption");
     Loaded = false;
     PrevPC = 0;
     ClearAll();
@@ -23,9 +24,10 @@ void TForm1::FormCreate()
     OpenDialog1.DefaultExt = u"rom";
     SaveDialog1.DefaultExt = u"rom";
     SaveDialog2.DefaultExt = u"txt";
-    OpenDialog1.Filter = u"Файлы для стенда Ventrik|*.rom";
-    SaveDialog1.Filter = u"Файлы для стенда Ventrik|*.rom";
-    SaveDialog2.Filter = u"Файлы для отчета-Ventrik|*.txt";
+    const std::u16string programFilter = std::u16string(BenchText("Filter.Program")) + u"|*.rom";
+    OpenDialog1.Filter = programFilter;
+    SaveDialog1.Filter = programFilter;
+    SaveDialog2.Filter = std::u16string(BenchText("Filter.Report")) + u"|*.txt";
 }
 
 void TForm1::ClearAll()

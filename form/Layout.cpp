@@ -1,10 +1,12 @@
-// The layout tables, worked out at compile time from the rules of each panel: program rows in
-// groups of four, RON in two groups of eight, numbered edits named from their numbers.
+// The layout tables, worked out at compile time from the rules of each panel (program rows in
+// groups of four, RON in two groups of eight, numbered edits named from their numbers), once
+// for each language: the places are the same, the texts and accessible names the language's.
 
 #include "Layout.h"
 
 #include <array>
 
+#include "Catalogue.h"
 #include "MachineRegisters.h"
 
 namespace {
@@ -92,45 +94,71 @@ constexpr std::u16string_view RegisterLabel(TRegisterId id)
     return RegisterLabels[static_cast<std::size_t>(id)].View();
 }
 
-// The labels' texts, each also part of the accessible names of the fields it stands over.
-constexpr std::u16string_view ToText = u"Куда";
-constexpr std::u16string_view FromText = u"Откуда";
-constexpr std::u16string_view AluText = u"F(АЛУ)";  // Latin F, Cyrillic АЛУ
-constexpr std::u16string_view ARText = u"AR";
-constexpr std::u16string_view CAText = u"CA";
-constexpr std::u16string_view M1Text = u"M1 I (6-8)";  // Latin letters, digit 0 in "M0", letter O in "CO"
-constexpr std::u16string_view M0Text = u"M0 I (0-2)";
-constexpr std::u16string_view COText = u"CO I (3-5)";
-constexpr std::u16string_view AText = u"A";
-constexpr std::u16string_view BText = u"B";
-constexpr std::u16string_view DText = u"D";
-constexpr std::u16string_view DecodeText = u"Расшифровка команды";
-constexpr std::u16string_view PCText = RegisterLabel(TRegisterId::PC);
-constexpr std::u16string_view SPText = RegisterLabel(TRegisterId::SP);
-constexpr std::u16string_view StackText = u"Стек";
-constexpr std::u16string_view VU1OutText = RegisterLabel(TRegisterId::VU1Out);
-constexpr std::u16string_view VS1OutText = RegisterLabel(TRegisterId::VS1Out);
-constexpr std::u16string_view C4Text = RegisterLabel(TRegisterId::C4);
-constexpr std::u16string_view OVRText = RegisterLabel(TRegisterId::OVR);
-constexpr std::u16string_view F3Text = RegisterLabel(TRegisterId::F3);
-constexpr std::u16string_view ZText = RegisterLabel(TRegisterId::Z);
-constexpr std::u16string_view PText = RegisterLabel(TRegisterId::P);
-constexpr std::u16string_view GText = RegisterLabel(TRegisterId::G);
-constexpr std::u16string_view FlagsText = u"Flags";
-constexpr std::u16string_view StRegText = RegisterLabel(TRegisterId::StReg);
-constexpr std::u16string_view PQText = u"PQ";    // Latin
-constexpr std::u16string_view RONText = u"РОН";  // Cyrillic
+// A text of the layout in every language, in the order of TLanguage: a text of the catalogue,
+// or one that is the same in every language (a register's name, a code, a number).
+using TTexts = std::array<std::u16string_view, LanguageCount>;
 
-// Column headings, panel captions and register captions. RQ is labelled "PQ" in Latin letters,
-// as on the trainer.
-constexpr TControl Captions[] = {
-    Label(ToText, 301, -1),      Label(FromText, 350, -2),    Label(AluText, 397, -1),     Label(ARText, 229, 18),
-    Label(CAText, 261, 17),      Label(M1Text, 292, 17),      Label(M0Text, 344, 17),      Label(COText, 395, 17),
-    Label(AText, 453, 16, true), Label(BText, 484, 16, true), Label(DText, 516, 16, true), Label(DecodeText, 29, 15),
-    Label(PCText, 554, 17),      Label(SPText, 617, 19),      Label(StackText, 644, 19),   Label(VU1OutText, 553, 136),
-    Label(VS1OutText, 601, 136), Label(C4Text, 582, 198),     Label(OVRText, 605, 198),    Label(F3Text, 636, 198),
-    Label(ZText, 660, 198),      Label(PText, 690, 198),      Label(GText, 718, 198),      Label(FlagsText, 547, 222),
-    Label(StRegText, 545, 245),  Label(PQText, 4, 445),       Label(RONText, 53, 445),
+consteval TTexts Texts(TTextKey key) { return Catalogue[key.Index].Texts; }
+
+consteval TTexts Same(std::u16string_view text)
+{
+    TTexts texts;
+    texts.fill(text);
+    return texts;
+}
+
+constexpr std::size_t Index(TLanguage language) { return static_cast<std::size_t>(language); }
+
+constexpr std::u16string_view In(const TTexts& texts, TLanguage language) { return texts[Index(language)]; }
+
+// The tables below are made once for each language; a view into one stays valid for the run.
+static_assert(LanguageCount == 2);
+
+// The labels' texts, each also part of the accessible names of the fields it stands over.
+constexpr TTexts ToText = Texts("Label.To");
+constexpr TTexts FromText = Texts("Label.From");
+constexpr TTexts AluText = Texts("Label.ALU");
+constexpr TTexts ARText = Texts("Label.AR");
+constexpr TTexts CAText = Texts("Label.CA");
+constexpr TTexts M1Text = Texts("Label.M1");
+constexpr TTexts M0Text = Texts("Label.M0");
+constexpr TTexts COText = Texts("Label.CO");
+constexpr TTexts AText = Texts("Label.A");
+constexpr TTexts BText = Texts("Label.B");
+constexpr TTexts DText = Texts("Label.D");
+constexpr TTexts DecodeText = Texts("Label.Decode");
+constexpr TTexts PCText = Same(RegisterLabel(TRegisterId::PC));
+constexpr TTexts SPText = Same(RegisterLabel(TRegisterId::SP));
+constexpr TTexts StackText = Texts("Label.Stack");
+constexpr TTexts VU1OutText = Same(RegisterLabel(TRegisterId::VU1Out));
+constexpr TTexts VS1OutText = Same(RegisterLabel(TRegisterId::VS1Out));
+constexpr TTexts C4Text = Same(RegisterLabel(TRegisterId::C4));
+constexpr TTexts OVRText = Same(RegisterLabel(TRegisterId::OVR));
+constexpr TTexts F3Text = Same(RegisterLabel(TRegisterId::F3));
+constexpr TTexts ZText = Same(RegisterLabel(TRegisterId::Z));
+constexpr TTexts PText = Same(RegisterLabel(TRegisterId::P));
+constexpr TTexts GText = Same(RegisterLabel(TRegisterId::G));
+constexpr TTexts FlagsText = Texts("Label.Flags");
+constexpr TTexts StRegText = Same(RegisterLabel(TRegisterId::StReg));
+constexpr TTexts PQText = Texts("Label.PQ");
+constexpr TTexts RONText = Texts("Label.RON");
+
+struct TLabel {
+    TTexts Text;
+    int Left;
+    int Top;
+    bool Large = false;  // 10 points instead of the window's 8
+};
+
+// Column headings, panel captions and register captions. RQ is labelled "PQ" in Latin letters
+// on the Russian bench, as on the trainer, and "RQ" on the English one.
+constexpr TLabel Captions[] = {
+    {ToText, 301, -1},      {FromText, 350, -2},    {AluText, 397, -1}, {ARText, 229, 18},      {CAText, 261, 17},
+    {M1Text, 292, 17},      {M0Text, 344, 17},      {COText, 395, 17},  {AText, 453, 16, true}, {BText, 484, 16, true},
+    {DText, 516, 16, true}, {DecodeText, 29, 15},   {PCText, 554, 17},  {SPText, 617, 19},      {StackText, 644, 19},
+    {VU1OutText, 553, 136}, {VS1OutText, 601, 136}, {C4Text, 582, 198}, {OVRText, 605, 198},    {F3Text, 636, 198},
+    {ZText, 660, 198},      {PText, 690, 198},      {GText, 718, 198},  {FlagsText, 547, 222},  {StRegText, 545, 245},
+    {PQText, 4, 445},       {RONText, 53, 445},
 };
 
 // Row numbers left of the program panel: one digit at 208, two at 204.
@@ -143,12 +171,14 @@ constexpr int RowNumberTops[16] = {38, 63, 87, 112, 142, 167, 191, 216, 246, 271
 struct TColumn {
     int Left;
     int Width;
-    std::u16string_view Upper;
-    std::u16string_view Lower;
+    TTexts Upper;
+    TTexts Lower;
 };
+constexpr TTexts NoHeading = Same(u"");
 constexpr TColumn ProgColumns[8] = {
-    {504, 33, {}, DText},        {472, 33, {}, BText},      {440, 33, {}, AText},  {393, 45, AluText, COText},
-    {342, 48, FromText, M0Text}, {290, 49, ToText, M1Text}, {253, 33, {}, CAText}, {221, 33, {}, ARText},
+    {504, 33, NoHeading, DText},  {472, 33, NoHeading, BText},  {440, 33, NoHeading, AText},
+    {393, 45, AluText, COText},   {342, 48, FromText, M0Text},  {290, 49, ToText, M1Text},
+    {253, 33, NoHeading, CAText}, {221, 33, NoHeading, ARText},
 };
 
 // Four groups of four rows 24 pixels apart, 8 more pixels between groups.
@@ -162,205 +192,313 @@ constexpr int RONLeft(int i) { return i < 8 ? 48 + 32 * i : 312 + 32 * (i - 8); 
 constexpr int DecodeLeft = 2;
 constexpr int DecodeWidth = 202;
 
-constexpr std::u16string_view WordText = u"Слово";        // before the number of a program word
-constexpr std::u16string_view DecodeWordText = u"слово";  // the same word after the decode heading
+constexpr TTexts WordText = Texts("Name.Word");              // before the number of a program word
+constexpr TTexts DecodeWordText = Texts("Name.DecodeWord");  // the same word after the decode heading
 
-// The numbered edits: "Слово 3, CA", "Слово 3, Куда, M1 I (6-8)", "Стек 2", "РОН 5",
-// "Расшифровка команды, слово 3".
-constexpr std::array<TComposed, LastEdit> MakeEditAccessibleNames()
+// The numbered edits, in English "Word 3, CA", "Word 3, To, M1 I (6-8)", "Stack 2", "RON 5",
+// "Decoded command, word 3", and the same in Russian.
+consteval std::array<TComposed, LastEdit> MakeEditAccessibleNames(TLanguage language)
 {
     std::array<TComposed, LastEdit> names{};
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte) {
             TComposed& name = names[static_cast<std::size_t>(ProgramEdit(word, byte) - 1)];
-            name << WordText << u" " << word << u", ";
-            if (!ProgColumns[byte].Upper.empty())
-                name << ProgColumns[byte].Upper << u", ";
-            name << ProgColumns[byte].Lower;
+            name << In(WordText, language) << u" " << word << u", ";
+            if (!In(ProgColumns[byte].Upper, language).empty())
+                name << In(ProgColumns[byte].Upper, language) << u", ";
+            name << In(ProgColumns[byte].Lower, language);
         }
     for (int slot = 0; slot < 4; ++slot)
-        names[static_cast<std::size_t>(FirstStackEdit + slot - 1)] << StackText << u" " << slot;
+        names[static_cast<std::size_t>(FirstStackEdit + slot - 1)] << In(StackText, language) << u" " << slot;
     for (int i = 0; i < 16; ++i)
-        names[static_cast<std::size_t>(FirstRONEdit + i - 1)] << RONText << u" " << i;
+        names[static_cast<std::size_t>(FirstRONEdit + i - 1)] << In(RONText, language) << u" " << i;
     for (int word = 0; word < 16; ++word)
-        names[static_cast<std::size_t>(FirstDecodeEdit + word - 1)] << DecodeText << u", " << DecodeWordText << u" "
-                                                                    << word;
+        names[static_cast<std::size_t>(FirstDecodeEdit + word - 1)] << In(DecodeText, language) << u", "
+                                                                    << In(DecodeWordText, language) << u" " << word;
     return names;
 }
 
-constexpr std::array<TComposed, LastEdit> EditAccessibleNames = MakeEditAccessibleNames();
+constexpr std::array<TComposed, LastEdit> EditAccessibleNames[LanguageCount] = {
+    MakeEditAccessibleNames(TLanguage::Russian),
+    MakeEditAccessibleNames(TLanguage::English),
+};
 
-constexpr std::u16string_view EditAccessibleName(int number)
+constexpr std::u16string_view EditAccessibleName(int number, TLanguage language)
 {
-    return EditAccessibleNames[static_cast<std::size_t>(number - 1)].View();
+    return EditAccessibleNames[Index(language)][static_cast<std::size_t>(number - 1)].View();
 }
 
 // A flag field is named by the label of its row and that of its column: "Flags C4", "StReg Z".
-constexpr TComposed FlagName(std::u16string_view row, std::u16string_view column)
+consteval TComposed FlagName(const TTexts& row, const TTexts& column, TLanguage language)
 {
     TComposed name;
-    name << row << u" " << column;
+    name << In(row, language) << u" " << In(column, language);
     return name;
 }
-constexpr TComposed FlagNames[] = {
-    FlagName(FlagsText, C4Text), FlagName(FlagsText, OVRText), FlagName(FlagsText, F3Text),
-    FlagName(FlagsText, ZText),  FlagName(FlagsText, PText),   FlagName(FlagsText, GText),
-    FlagName(StRegText, C4Text), FlagName(StRegText, OVRText), FlagName(StRegText, F3Text),
-    FlagName(StRegText, ZText),
-};
 
-constexpr TControl NamedEdits[] = {
-    EditAt("PCEdit", 549, 35, 36, PCText),
-    EditAt("SPEdit", 600, 35, 34, SPText),
-    EditAt("VU1OutEdit", 552, 155, 42, VU1OutText),
-    EditAt("VS1OutEdit", 600, 155, 44, VS1OutText),
-    EditAt("C4FlagEdit", 577, 216, 24, FlagNames[0].View()),
-    EditAt("OVRFlagEdit", 604, 216, 24, FlagNames[1].View()),
-    EditAt("F3FlagEdit", 630, 216, 23, FlagNames[2].View()),
-    EditAt("ZFlagEdit", 654, 216, 22, FlagNames[3].View()),
-    EditAt("PFlagEdit", 684, 216, 26, FlagNames[4].View()),
-    EditAt("GFlagEdit", 712, 216, 25, FlagNames[5].View()),
-    EditAt("FlagsEdit", 739, 216, 38, FlagsText),
-    EditAt("C4StRegEdit", 577, 240, 24, FlagNames[6].View()),
-    EditAt("OVRStRegEdit", 604, 240, 24, FlagNames[7].View()),
-    EditAt("F3StRegEdit", 630, 240, 23, FlagNames[8].View()),
-    EditAt("ZStRegEdit", 654, 240, 22, FlagNames[9].View()),
-    EditAt("StRegEdit", 739, 240, 38, StRegText),
-    EditAt("RQEdit", 2, RegisterRowTop, 38, PQText),
-};
-
-// A button is named by its text.
-constexpr TControl ButtonAt(std::string_view name, int left, int top, int width, int height, std::u16string_view text)
+consteval std::array<TComposed, 10> MakeFlagNames(TLanguage language)
 {
-    return {TControlKind::Button, name, left, top, width, height, text, false, text, {}};
+    return {
+        FlagName(FlagsText, C4Text, language), FlagName(FlagsText, OVRText, language),
+        FlagName(FlagsText, F3Text, language), FlagName(FlagsText, ZText, language),
+        FlagName(FlagsText, PText, language),  FlagName(FlagsText, GText, language),
+        FlagName(StRegText, C4Text, language), FlagName(StRegText, OVRText, language),
+        FlagName(StRegText, F3Text, language), FlagName(StRegText, ZText, language),
+    };
 }
 
-// "Загрузить комады" lacks a letter, as on the trainer; kept.
-constexpr TControl Buttons[] = {
-    ButtonAt("Button5", 549, 291, 127, 25, u"Выполнить команды"),
-    ButtonAt("Button3", 549, 327, 127, 25, u"Сброс регистр. и флаг."),
-    ButtonAt("Button2", 549, 366, 121, 26, u"Загрузить комады"),
+constexpr std::array<TComposed, 10> FlagNames[LanguageCount] = {
+    MakeFlagNames(TLanguage::Russian),
+    MakeFlagNames(TLanguage::English),
 };
 
-// Each grid is named after its topic and described by the field whose codes it lists (Latin
-// letters, the digits 0 and 1).
-constexpr TControl GridPlaces[] = {
-    {TControlKind::Grid, "StringGrid1", 2, 504, 205, 156, {}, false, u"Функции АЛУ", u"Коды поля CO"},
-    {TControlKind::Grid, "StringGrid2", 219, 504, 214, 156, {}, false, u"Источники операндов", u"Коды поля M0"},
-    {TControlKind::Grid, "StringGrid3", 447, 502, 217, 156, {}, false, u"Типы загрузки", u"Коды поля M1"},
-    {TControlKind::Grid, "StringGrid4", 677, 366, 102, 292, {}, false, u"Переходы", u"Коды поля CA"},
+// The register and flag fields, each named by its label.
+constexpr std::size_t NamedEditCount = 17;
+
+consteval std::array<TControl, NamedEditCount> MakeNamedEdits(TLanguage language)
+{
+    const std::array<TComposed, 10>& flags = FlagNames[Index(language)];
+    return {
+        EditAt("PCEdit", 549, 35, 36, In(PCText, language)),
+        EditAt("SPEdit", 600, 35, 34, In(SPText, language)),
+        EditAt("VU1OutEdit", 552, 155, 42, In(VU1OutText, language)),
+        EditAt("VS1OutEdit", 600, 155, 44, In(VS1OutText, language)),
+        EditAt("C4FlagEdit", 577, 216, 24, flags[0].View()),
+        EditAt("OVRFlagEdit", 604, 216, 24, flags[1].View()),
+        EditAt("F3FlagEdit", 630, 216, 23, flags[2].View()),
+        EditAt("ZFlagEdit", 654, 216, 22, flags[3].View()),
+        EditAt("PFlagEdit", 684, 216, 26, flags[4].View()),
+        EditAt("GFlagEdit", 712, 216, 25, flags[5].View()),
+        EditAt("FlagsEdit", 739, 216, 38, In(FlagsText, language)),
+        EditAt("C4StRegEdit", 577, 240, 24, flags[6].View()),
+        EditAt("OVRStRegEdit", 604, 240, 24, flags[7].View()),
+        EditAt("F3StRegEdit", 630, 240, 23, flags[8].View()),
+        EditAt("ZStRegEdit", 654, 240, 22, flags[9].View()),
+        EditAt("StRegEdit", 739, 240, 38, In(StRegText, language)),
+        EditAt("RQEdit", 2, RegisterRowTop, 38, In(PQText, language)),
+    };
+}
+
+constexpr std::array<TControl, NamedEditCount> NamedEdits[LanguageCount] = {
+    MakeNamedEdits(TLanguage::Russian),
+    MakeNamedEdits(TLanguage::English),
 };
 
-constexpr std::size_t ControlCount = std::size(Captions) + std::size(RowNumbers) + LastEdit + std::size(NamedEdits)
+// A button is named by its text, which is the catalogue's text of its name.
+struct TButton {
+    std::string_view Name;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    TTexts Text;
+};
+constexpr TButton Buttons[] = {
+    {"Button5", 549, 291, 127, 25, Texts("Button5")},
+    {"Button3", 549, 327, 127, 25, Texts("Button3")},
+    {"Button2", 549, 366, 121, 26, Texts("Button2")},
+};
+
+// Each grid is named after its topic and described by the field whose codes it lists.
+struct TGridPlace {
+    std::string_view Name;
+    int Left;
+    int Top;
+    int Width;
+    int Height;
+    TTexts AccessibleName;
+    TTexts AccessibleDescription;
+};
+constexpr TGridPlace GridPlaces[] = {
+    {"StringGrid1", 2, 504, 205, 156, Texts("StringGrid1"), Texts("StringGrid1.Description")},
+    {"StringGrid2", 219, 504, 214, 156, Texts("StringGrid2"), Texts("StringGrid2.Description")},
+    {"StringGrid3", 447, 502, 217, 156, Texts("StringGrid3"), Texts("StringGrid3.Description")},
+    {"StringGrid4", 677, 366, 102, 292, Texts("StringGrid4"), Texts("StringGrid4.Description")},
+};
+
+constexpr std::size_t ControlCount = std::size(Captions) + std::size(RowNumbers) + LastEdit + NamedEditCount
                                      + std::size(Buttons) + std::size(GridPlaces);
 
-constexpr std::array<TControl, ControlCount> MakeControls()
+consteval std::array<TControl, ControlCount> MakeControls(TLanguage language)
 {
     std::array<TControl, ControlCount> controls{};
     std::size_t n = 0;
-    for (const TControl& caption : Captions)
-        controls[n++] = caption;
+    for (const TLabel& caption : Captions)
+        controls[n++] = Label(In(caption.Text, language), caption.Left, caption.Top, caption.Large);
     for (int word = 0; word < 16; ++word)
         controls[n++] = Label(RowNumbers[word], word < 10 ? 208 : 204, RowNumberTops[word]);
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
             controls[n++] = EditAt(Edit(ProgramEdit(word, byte)), ProgColumns[byte].Left, RowTop(word),
-                                   ProgColumns[byte].Width, EditAccessibleName(ProgramEdit(word, byte)));
+                                   ProgColumns[byte].Width, EditAccessibleName(ProgramEdit(word, byte), language));
     for (int slot = 0; slot < 4; ++slot)
         controls[n++] = EditAt(Edit(FirstStackEdit + slot), StackLeft, RowTop(slot), StackWidth,
-                               EditAccessibleName(FirstStackEdit + slot));
+                               EditAccessibleName(FirstStackEdit + slot, language));
     for (int i = 0; i < 16; ++i)
         controls[n++] = EditAt(Edit(FirstRONEdit + i), RONLeft(i), RegisterRowTop, RONWidth,
-                               EditAccessibleName(FirstRONEdit + i));
+                               EditAccessibleName(FirstRONEdit + i, language));
     for (int word = 0; word < 16; ++word)
         controls[n++] = EditAt(Edit(FirstDecodeEdit + word), DecodeLeft, RowTop(word), DecodeWidth,
-                               EditAccessibleName(FirstDecodeEdit + word));
-    for (const TControl& edit : NamedEdits)
+                               EditAccessibleName(FirstDecodeEdit + word, language));
+    for (const TControl& edit : NamedEdits[Index(language)])
         controls[n++] = edit;
-    for (const TControl& button : Buttons)
-        controls[n++] = button;
-    for (const TControl& grid : GridPlaces)
-        controls[n++] = grid;
+    for (const TButton& button : Buttons) {
+        const std::u16string_view text = In(button.Text, language);
+        controls[n++] = {TControlKind::Button, button.Name, button.Left, button.Top, button.Width,
+                         button.Height,        text,        false,       text,       {}};
+    }
+    for (const TGridPlace& grid : GridPlaces)
+        controls[n++] = {TControlKind::Grid,
+                         grid.Name,
+                         grid.Left,
+                         grid.Top,
+                         grid.Width,
+                         grid.Height,
+                         {},
+                         false,
+                         In(grid.AccessibleName, language),
+                         In(grid.AccessibleDescription, language)};
     return controls;
 }
 
-constexpr std::array<TControl, ControlCount> ControlTable = MakeControls();
+constexpr std::array<TControl, ControlCount> ControlTables[LanguageCount] = {
+    MakeControls(TLanguage::Russian),
+    MakeControls(TLanguage::English),
+};
 
 constexpr int GridRowHeight = 16;
 
-// ALU function by I3-5 (bits 0-2 of CO) and the carry-in C0 (bit 3 of CO). "Функция АЛУ" is
-// Cyrillic, the F after it Latin; "C0" is a Latin C and a zero, "CO" Latin C and O.
+// The grids' cells, row by row, the heading row first: the codes and numbers, the same in every
+// language, are written here; every other cell is a text of the catalogue, keyed by its grid.
+consteval TTexts Code(std::u16string_view code) { return Same(code); }
+
+template <std::size_t Columns>
+using TGridRow = std::array<TTexts, Columns>;
+
+// ALU function by I3-5 (bits 0-2 of CO) and the carry-in C0 (bit 3 of CO).
 constexpr int Grid1Widths[] = {26, 104, 36, 32};
-constexpr std::u16string_view Grid1Cells[] = {
-    u"I3-5", u"Функция АЛУ(F)",   u"C0=0", u"C0=1", u"000", u" R + S + CO",      u"0000", u"1000",
-    u"001",  u" S -- R --1 + CO", u"0001", u"1001", u"010", u" R -- S --1 + CO", u"0010", u"1010",
-    u"011",  u" R v S",           u"0011", u"1011", u"100", u" R * S",           u"0100", u"1100",
-    u"101",  u"/R * S",           u"0101", u"1101", u"110", u" R(+)S",           u"0110", u"1110",
-    u"111",  u"/R/(+)/S",         u"0111", u"1111",
+constexpr TGridRow<4> Grid1Rows[] = {
+    {Texts("StringGrid1.I3-5"), Texts("StringGrid1.Function"), Texts("StringGrid1.C0=0"), Texts("StringGrid1.C0=1")},
+    {Code(u"000"), Texts("StringGrid1.000"), Code(u"0000"), Code(u"1000")},
+    {Code(u"001"), Texts("StringGrid1.001"), Code(u"0001"), Code(u"1001")},
+    {Code(u"010"), Texts("StringGrid1.010"), Code(u"0010"), Code(u"1010")},
+    {Code(u"011"), Texts("StringGrid1.011"), Code(u"0011"), Code(u"1011")},
+    {Code(u"100"), Texts("StringGrid1.100"), Code(u"0100"), Code(u"1100")},
+    {Code(u"101"), Texts("StringGrid1.101"), Code(u"0101"), Code(u"1101")},
+    {Code(u"110"), Texts("StringGrid1.110"), Code(u"0110"), Code(u"1110")},
+    {Code(u"111"), Texts("StringGrid1.111"), Code(u"0111"), Code(u"1111")},
 };
 
-// Operand sources by I0-2 (bits 0-2 of M0) and the shift bit M0. "РОН(А)" is Cyrillic,
-// "POH(B)", "POH(A)" and "PQ" Latin; "М0" begins with a Cyrillic М, "Опер." is Cyrillic.
+// Operand sources by I0-2 (bits 0-2 of M0) and the shift bit M0.
 constexpr int Grid2Widths[] = {26, 56, 56, 36, 32};
-constexpr std::u16string_view Grid2Cells[] = {
-    u"I0-2",   u"Опер.R", u"Опер.S", u"М0=0",   u"М0=1",   u"000",    u"РОН(А)", u"  PQ", u"0000",
-    u"1000",   u"001",    u"РОН(А)", u"POH(B)", u"0001",   u"1001",   u"010",    u"  0",  u"  PQ",
-    u"0010",   u"1010",   u"011",    u"  0",    u"POH(B)", u"0011",   u"1011",   u"100",  u"  0",
-    u"POH(A)", u"0100",   u"1100",   u"101",    u"  D",    u"POH(A)", u"0101",   u"1101", u"110",
-    u"  D",    u"  PQ",   u"0110",   u"1110",   u"111",    u"  D",    u"   0",   u"0111", u"1111",
+constexpr TGridRow<5> Grid2Rows[] = {
+    {Texts("StringGrid2.I0-2"), Texts("StringGrid2.R"), Texts("StringGrid2.S"), Texts("StringGrid2.M0=0"),
+     Texts("StringGrid2.M0=1")},
+    {Code(u"000"), Texts("StringGrid2.000.R"), Texts("StringGrid2.000.S"), Code(u"0000"), Code(u"1000")},
+    {Code(u"001"), Texts("StringGrid2.001.R"), Texts("StringGrid2.001.S"), Code(u"0001"), Code(u"1001")},
+    {Code(u"010"), Texts("StringGrid2.010.R"), Texts("StringGrid2.010.S"), Code(u"0010"), Code(u"1010")},
+    {Code(u"011"), Texts("StringGrid2.011.R"), Texts("StringGrid2.011.S"), Code(u"0011"), Code(u"1011")},
+    {Code(u"100"), Texts("StringGrid2.100.R"), Texts("StringGrid2.100.S"), Code(u"0100"), Code(u"1100")},
+    {Code(u"101"), Texts("StringGrid2.101.R"), Texts("StringGrid2.101.S"), Code(u"0101"), Code(u"1101")},
+    {Code(u"110"), Texts("StringGrid2.110.R"), Texts("StringGrid2.110.S"), Code(u"0110"), Code(u"1110")},
+    {Code(u"111"), Texts("StringGrid2.111.R"), Texts("StringGrid2.111.S"), Code(u"0111"), Code(u"1111")},
 };
 
-// Destination and shift type by I6-8 (bits 0-2 of M1) and the shift bit M1 (Latin M).
+// Destination and shift type by I6-8 (bits 0-2 of M1) and the shift bit M1.
 constexpr int Grid3Widths[] = {26, 116, 36, 32};
-constexpr std::u16string_view Grid3Cells[] = {
-    u"I6-8", u"Тип загрузки",
-    u"M1=0", u"M1=1",
-    u"000",  u"  F-->PQ",
-    u"0000", u"1000",
-    u"001",  u"Нет загрузки",
-    u"0001", u"1001",
-    u"010",  u" F-->POH(B)",
-    u"0010", u"1010",
-    u"011",  u" F-->POH(B)",
-    u"0011", u"1011",
-    u"100",  u"F/2-->POH(B),Q/2-->PQ",
-    u"0100", u"1100",
-    u"101",  u"F/2-->POH(B)",
-    u"0101", u"1101",
-    u"110",  u"2F-->POH(B),2Q-->PQ",
-    u"0110", u"1110",
-    u"111",  u"2F-->POH(B)",
-    u"0111", u"1111",
+constexpr TGridRow<4> Grid3Rows[] = {
+    {Texts("StringGrid3.I6-8"), Texts("StringGrid3.Type"), Texts("StringGrid3.M1=0"), Texts("StringGrid3.M1=1")},
+    {Code(u"000"), Texts("StringGrid3.000"), Code(u"0000"), Code(u"1000")},
+    {Code(u"001"), Texts("StringGrid3.001"), Code(u"0001"), Code(u"1001")},
+    {Code(u"010"), Texts("StringGrid3.010"), Code(u"0010"), Code(u"1010")},
+    {Code(u"011"), Texts("StringGrid3.011"), Code(u"0011"), Code(u"1011")},
+    {Code(u"100"), Texts("StringGrid3.100"), Code(u"0100"), Code(u"1100")},
+    {Code(u"101"), Texts("StringGrid3.101"), Code(u"0101"), Code(u"1101")},
+    {Code(u"110"), Texts("StringGrid3.110"), Code(u"0110"), Code(u"1110")},
+    {Code(u"111"), Texts("StringGrid3.111"), Code(u"0111"), Code(u"1111")},
 };
 
-// Next-address codes by CA; "№" is the numero sign.
+// Next-address codes by CA, with their numbers.
 constexpr int Grid4Widths[] = {30, 46, 20};
-constexpr std::u16string_view Grid4Cells[] = {
-    u"CA",   u"Переход", u"№",    u"0000", u" Jnz",  u" 0",   u"0001", u" Jmp", u" 1",   u"0010", u"Jnxt",
-    u" 2",   u"0011",    u"Jadr", u" 3",   u"0100",  u"Clnz", u" 4",   u"0101", u"Call", u" 5",   u"0110",
-    u"Ret",  u" 6",      u"0111", u"Jsp",  u" 7",    u"1000", u"Jsnz", u" 8",   u"1001", u"Push", u" 9",
-    u"1010", u"Pop",     u" 10",  u"1011", u"Jsnc4", u" 11",  u"1100", u"Jz",   u" 12",  u"1101", u"Jf3",
-    u" 13",  u"1110",    u"Jovr", u" 14",  u"1111",  u"Jc4",  u" 15",
+constexpr TGridRow<3> Grid4Rows[] = {
+    {Texts("StringGrid4.CA"), Texts("StringGrid4.Jump"), Texts("StringGrid4.Number")},
+    {Code(u"0000"), Texts("StringGrid4.0000"), Code(u" 0")},
+    {Code(u"0001"), Texts("StringGrid4.0001"), Code(u" 1")},
+    {Code(u"0010"), Texts("StringGrid4.0010"), Code(u" 2")},
+    {Code(u"0011"), Texts("StringGrid4.0011"), Code(u" 3")},
+    {Code(u"0100"), Texts("StringGrid4.0100"), Code(u" 4")},
+    {Code(u"0101"), Texts("StringGrid4.0101"), Code(u" 5")},
+    {Code(u"0110"), Texts("StringGrid4.0110"), Code(u" 6")},
+    {Code(u"0111"), Texts("StringGrid4.0111"), Code(u" 7")},
+    {Code(u"1000"), Texts("StringGrid4.1000"), Code(u" 8")},
+    {Code(u"1001"), Texts("StringGrid4.1001"), Code(u" 9")},
+    {Code(u"1010"), Texts("StringGrid4.1010"), Code(u" 10")},
+    {Code(u"1011"), Texts("StringGrid4.1011"), Code(u" 11")},
+    {Code(u"1100"), Texts("StringGrid4.1100"), Code(u" 12")},
+    {Code(u"1101"), Texts("StringGrid4.1101"), Code(u" 13")},
+    {Code(u"1110"), Texts("StringGrid4.1110"), Code(u" 14")},
+    {Code(u"1111"), Texts("StringGrid4.1111"), Code(u" 15")},
 };
 
-constexpr TGrid GridTable[] = {
-    {"StringGrid1", 4, 9, GridRowHeight, Grid1Widths, Grid1Cells},
-    {"StringGrid2", 5, 9, GridRowHeight, Grid2Widths, Grid2Cells},
-    {"StringGrid3", 4, 9, GridRowHeight, Grid3Widths, Grid3Cells},
-    {"StringGrid4", 3, 17, GridRowHeight, Grid4Widths, Grid4Cells},
-};
-static_assert(std::size(Grid1Cells) == 4 * 9 && std::size(Grid2Cells) == 5 * 9 && std::size(Grid3Cells) == 4 * 9
-              && std::size(Grid4Cells) == 3 * 17);
+// A grid's cells, row by row, in every language.
+template <std::size_t Rows, std::size_t Columns>
+using TGridCells = std::array<std::array<std::u16string_view, Rows * Columns>, LanguageCount>;
 
-constexpr TMenuEntry MenuTable[] = {
-    {"N1", u"Файл", {}},
-    {"mnuNew", u"Новый", "N1"},
-    {"mnuOpen", u"Открыть", "N1"},
-    {"mnuSave", u"Сохранить", "N1"},
-    {"mnuSaveAs", u"Сохранить как", "N1"},
-    {"mnuClose", u"Выйти", "N1"},
-    {{}, {}, "N1"},
-    {"mnuReport", u"Отчет", {}},
+template <std::size_t Rows, std::size_t Columns>
+consteval TGridCells<Rows, Columns> GridCells(const TGridRow<Columns> (&rows)[Rows])
+{
+    TGridCells<Rows, Columns> cells{};
+    for (const TLanguage language : {TLanguage::Russian, TLanguage::English})
+        for (std::size_t r = 0; r < Rows; ++r)
+            for (std::size_t c = 0; c < Columns; ++c)
+                cells[Index(language)][r * Columns + c] = In(rows[r][c], language);
+    return cells;
+}
+
+constexpr auto Grid1Cells = GridCells(Grid1Rows);
+constexpr auto Grid2Cells = GridCells(Grid2Rows);
+constexpr auto Grid3Cells = GridCells(Grid3Rows);
+constexpr auto Grid4Cells = GridCells(Grid4Rows);
+
+consteval std::array<TGrid, 4> MakeGrids(TLanguage language)
+{
+    return {{
+        {"StringGrid1", 4, 9, GridRowHeight, Grid1Widths, Grid1Cells[Index(language)]},
+        {"StringGrid2", 5, 9, GridRowHeight, Grid2Widths, Grid2Cells[Index(language)]},
+        {"StringGrid3", 4, 9, GridRowHeight, Grid3Widths, Grid3Cells[Index(language)]},
+        {"StringGrid4", 3, 17, GridRowHeight, Grid4Widths, Grid4Cells[Index(language)]},
+    }};
+}
+
+constexpr std::array<TGrid, 4> GridTables[LanguageCount] = {
+    MakeGrids(TLanguage::Russian),
+    MakeGrids(TLanguage::English),
+};
+
+// The menu bar: each entry's text is the catalogue's text of its name (the empty one has none).
+struct TMenuRow {
+    std::string_view Name;
+    std::string_view Menu;
+};
+constexpr TMenuRow MenuRows[] = {
+    {"N1", {}},          {"mnuNew", "N1"},   {"mnuOpen", "N1"}, {"mnuSave", "N1"},
+    {"mnuSaveAs", "N1"}, {"mnuClose", "N1"}, {{}, "N1"},        {"mnuReport", {}},
+};
+
+consteval std::array<TMenuEntry, std::size(MenuRows)> MakeMenu(TLanguage language)
+{
+    std::array<TMenuEntry, std::size(MenuRows)> entries{};
+    for (std::size_t i = 0; i < std::size(MenuRows); ++i) {
+        const TMenuRow& row = MenuRows[i];
+        entries[i]
+            = {row.Name, row.Name.empty() ? std::u16string_view() : BenchText(TTextKey(row.Name), language), row.Menu};
+    }
+    return entries;
+}
+
+constexpr std::array<TMenuEntry, std::size(MenuRows)> MenuTables[LanguageCount] = {
+    MakeMenu(TLanguage::Russian),
+    MakeMenu(TLanguage::English),
 };
 
 // The panels' fields, the register fields with the load button among them, the flag fields,
@@ -383,7 +521,7 @@ constexpr std::array<std::string_view, TabCount> MakeTabOrder()
         order[n++] = name;
     for (int number = FirstDecodeEdit; number <= LastEdit; ++number)
         order[n++] = Edit(number);
-    for (const TControl& grid : GridPlaces)
+    for (const TGridPlace& grid : GridPlaces)
         order[n++] = grid.Name;
     return order;
 }
@@ -394,10 +532,13 @@ constexpr std::array<std::string_view, TabCount> TabTable = MakeTabOrder();
 
 std::string_view EditName(int number) { return Edit(number); }
 
-std::span<const TControl> Controls() { return ControlTable; }
+std::span<const TControl> Controls(TLanguage language) { return ControlTables[Index(language)]; }
+std::span<const TControl> Controls() { return Controls(BenchLanguage()); }
 
-std::span<const TGrid> Grids() { return GridTable; }
+std::span<const TGrid> Grids(TLanguage language) { return GridTables[Index(language)]; }
+std::span<const TGrid> Grids() { return Grids(BenchLanguage()); }
 
-std::span<const TMenuEntry> MenuEntries() { return MenuTable; }
+std::span<const TMenuEntry> MenuEntries(TLanguage language) { return MenuTables[Index(language)]; }
+std::span<const TMenuEntry> MenuEntries() { return MenuEntries(BenchLanguage()); }
 
 std::span<const std::string_view> TabOrder() { return TabTable; }

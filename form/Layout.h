@@ -1,11 +1,15 @@
 #pragma once
 // The bench window's layout as data, the one description every front end builds its window
 // from: the client area, every control with its name, kind, place, size, text and the name a
-// screen reader gives it, the reference grids with their cells, the menu and the tab order. Coordinates are client
-// pixels (the menu bar sits above the client area); texts are UTF-16. Every view points into static storage.
+// screen reader gives it, the reference grids with their cells, the menu and the tab order.
+// Coordinates are client pixels (the menu bar sits above the client area); texts are UTF-16,
+// from the catalogue, in the bench's language or a given one. Every view points into static
+// storage.
 
 #include <span>
 #include <string_view>
+
+#include "Catalogue.h"
 
 inline constexpr std::string_view FormName = "Form1";
 inline constexpr std::string_view MainMenuName = "MainMenu1";
@@ -73,9 +77,13 @@ inline constexpr std::string_view MenuKey = "F10";
 
 // Every control, in the order the window creates them (later ones lie above earlier ones).
 std::span<const TControl> Controls();
+std::span<const TControl> Controls(TLanguage language);
 // StringGrid1..StringGrid4.
 std::span<const TGrid> Grids();
-// The menu bar's entries in the order shown.
+std::span<const TGrid> Grids(TLanguage language);
+// The menu bar's entries in the order shown; a named entry's text is the catalogue's text of
+// its name.
 std::span<const TMenuEntry> MenuEntries();
+std::span<const TMenuEntry> MenuEntries(TLanguage language);
 // The names of the controls that take the focus, in tab order.
 std::span<const std::string_view> TabOrder();

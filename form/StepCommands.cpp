@@ -2,9 +2,10 @@
 // paints the word just executed light green and the word to execute next yellow, and says so in
 // the rows' accessible descriptions.
 
+#include "Catalogue.h"
 #include "TForm1.h"
 
-// "Выполнить команды": takes the panels first when they have not been taken since the last reset.
+// Button5, one step: takes the panels first when they have not been taken since the last reset.
 // Loaded is set only once the load has succeeded, so a failing field is read (and reported) again
 // at the next press instead of stepping a partly loaded machine.
 void TForm1::Button5Click()
@@ -16,7 +17,7 @@ void TForm1::Button5Click()
     test();
 }
 
-// "Сброс регистр. и флаг.": the stack and program fields keep their texts (the trainer's own), so
+// Button3, the reset: the stack and program fields keep their texts (the trainer's own), so
 // the next load reads the old stack back.
 void TForm1::Button3Click()
 {
@@ -28,7 +29,7 @@ void TForm1::Button3Click()
     ReSetMarker();
 }
 
-// "Загрузить комады" (the trainer's spelling). The document becomes "loaded, never saved" from any
+// Button2, the load. The document becomes "loaded, never saved" from any
 // state, also when it was bound to a file (the trainer's own).
 void TForm1::Button2Click()
 {
@@ -45,11 +46,15 @@ void TForm1::test()
     ShowAll();
 }
 
+std::u16string_view TForm1::PrevPCDescription() { return BenchText("Marker.JustExecuted"); }
+
+std::u16string_view TForm1::CurrentDescription() { return BenchText("Marker.Next"); }
+
 void TForm1::SetMarker()
 {
     ReSetMarker();
-    PaintRow(PrevPC, PrevPCColour, PrevPCDescription);
-    PaintRow(Machine.PC, CurrentColour, CurrentDescription);
+    PaintRow(PrevPC, PrevPCColour, PrevPCDescription());
+    PaintRow(Machine.PC, CurrentColour, CurrentDescription());
 }
 
 void TForm1::ReSetMarker()

@@ -30,7 +30,7 @@ public:
     // A request to close the window (its close button, or a command that asked to close): runs
     // FormClose and is true when the window closes.
     bool Close();
-    // True once after a command asked to close the window ("Выйти"); the front end then calls
+    // True once after a command asked to close the window (mnuClose); the front end then calls
     // Close, as its close button does, once the command is over.
     bool TakeCloseRequest();
     // The one place that catches errors: runs handler; an error it raises is shown in the error
@@ -96,11 +96,11 @@ public:
     static constexpr int PanelsLoaded = 1;   // the load button ran since the last Open, Save as or New
     static constexpr int BoundToFile = 2;    // bound to FileName by Open or Save as
 
-    // The marker's colours, and the same in words for screen readers.
+    // The marker's colours, and the same in words for screen readers (in the bench's language).
     static constexpr TColour PrevPCColour = 0xC0DCC0;   // light green: the word just executed
     static constexpr TColour CurrentColour = 0x00FFFF;  // yellow: the word to execute next
-    static constexpr std::u16string_view PrevPCDescription = u"Только что выполнено";
-    static constexpr std::u16string_view CurrentDescription = u"Выполняется следующим";
+    static std::u16string_view PrevPCDescription();
+    static std::u16string_view CurrentDescription();
 
     // The machine and the window state.
     TMachineState Machine{};

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "Catalogue.h"
 #include "Layout.h"
 
 namespace {
@@ -27,7 +28,7 @@ void AppendString(std::string& json, std::u16string_view text)
 void AppendString(std::string& json, std::string_view text)
 {
     json += '"';
-    json += text;  // object names: letters and digits
+    json += text;  // object names and language codes: letters and digits
     json += '"';
 }
 
@@ -182,6 +183,42 @@ void AppendTabOrder(std::string& json)
         json += ',';
     }
     Close(json, ']');
+    json += ',';
+}
+
+// The page's own texts, by the names the page knows them by; "&" marks a button's access key.
+struct TPageText {
+    std::string_view Name;
+    TTextKey Text;
+};
+
+constexpr TPageText PageTexts[] = {
+    {"confirmTitle", "Box.Confirm"},
+    {"yes", "Box.Yes"},
+    {"no", "Box.No"},
+    {"cancel", "Box.Cancel"},
+    {"ok", "Box.OK"},
+    {"errorTitle", "Box.Error"},
+    {"saveAsTitle", "NameDialog.Title"},
+    {"fileName", "NameDialog.Name"},
+    {"saveAsType", "NameDialog.Type"},
+    {"ended", "Ended"},
+    {"endedAgain", "Ended.Again"},
+};
+
+// The bench's language, as the page declares it, and the page's texts in it.
+void AppendTexts(std::string& json)
+{
+    json += "\"lang\":";
+    AppendString(json, LanguageCode(BenchLanguage()));
+    json += ",\"texts\":{";
+    for (const TPageText& text : PageTexts) {
+        AppendString(json, text.Name);
+        json += ':';
+        AppendString(json, BenchText(text.Text));
+        json += ',';
+    }
+    Close(json, '}');
 }
 
 }  // namespace
@@ -197,6 +234,7 @@ std::string LayoutJson()
     AppendMenu(json);
     AppendMenuKey(json);
     AppendTabOrder(json);
+    AppendTexts(json);
     json += '}';
     return json;
 }

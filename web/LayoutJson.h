@@ -4,6 +4,8 @@
 #include <string>
 
 // {"width", "height", "labels": [...], "controls": [...], "grids": [...], "menu": [...],
-// "menuKey", "tabOrder": [...]}; controls and grids carry their accessible names, grids their
-// descriptions; every text escaped to ASCII.
+// "menuKey", "tabOrder": [...], "lang", "texts": {...}} in the bench's language; controls and
+// grids carry their accessible names, grids their descriptions; "texts" holds the page's own
+// (the boxes' titles and buttons, the name dialog, the end of the session); every text escaped
+// to ASCII.
 std::string LayoutJson();

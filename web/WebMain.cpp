@@ -1,10 +1,12 @@
-// The module's entry points, called by the page: the layout tables, start-up, one command of
-// a button or menu item, a file handed over by the system, and whether closing would lose work.
+// The module's entry points, called by the page: the bench's language, the layout tables,
+// start-up, one command of a button or menu item, a file handed over by the system, and whether
+// closing would lose work.
 
 #include <emscripten.h>
 
 #include <string>
 
+#include "Catalogue.h"
 #include "HostText.h"
 #include "LayoutJson.h"
 #include "PageBridge.h"
@@ -33,9 +35,18 @@ TPage& Page()
 
 extern "C" {
 
+// The bench's language by its code (the page's "?lang="), before the layout is asked for; an
+// unknown code leaves it Russian.
+EMSCRIPTEN_KEEPALIVE void VentrikChooseLanguage(const char* code)
+{
+    ChooseBenchLanguage(LanguageOfCode(code).value_or(TLanguage::Russian));
+}
+
+// The layout tables and the page's texts in the bench's language.
 EMSCRIPTEN_KEEPALIVE const char* VentrikLayout()
 {
-    static const std::string json = LayoutJson();
+    static std::string json;
+    json = LayoutJson();
     return json.c_str();
 }
 

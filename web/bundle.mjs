@@ -21,6 +21,7 @@ export const PageFiles = [
     'ventrik.js',
     'ventrik.wasm',
     'bench.js',
+    'menu.js',
     'bridge.js',
     'dialogs.js',
     'files.js',

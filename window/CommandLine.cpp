@@ -1,4 +1,5 @@
-// The window's command line: at most one file, which the form opens after start-up.
+// The window's command line: the bench's language, and at most one file, which the form opens
+// after start-up.
 
 #include "CommandLine.h"
 
@@ -9,8 +10,10 @@
 
 namespace {
 
-const QString Usage = QStringLiteral("usage: ventrik [FILE.rom]");
+const QString Usage = QStringLiteral("usage: ventrik [--lang en|ru] [FILE.rom]");
 constexpr std::string_view OptionsEnd = "--";
+constexpr std::string_view LanguageOption = "--lang";
+constexpr std::string_view LanguageAssigned = "--lang=";
 
 // An argument as it goes into the one-line message: control characters as \xNN.
 QString Printable(const std::string& argument)
@@ -27,7 +30,9 @@ QString Printable(const std::string& argument)
 
 TStartArguments UsageError(const QString& reason)
 {
-    return {{}, QStringLiteral("ventrik: %1 (%2)").arg(reason, Usage)};
+    TStartArguments start;
+    start.Error = QStringLiteral("ventrik: %1 (%2)").arg(reason, Usage);
+    return start;
 }
 
 }  // namespace
@@ -56,6 +61,18 @@ TStartArguments ParseStartArguments(const std::vector<std::string>& arguments)
         const std::string& argument = arguments[i];
         if (!optionsEnd && argument == OptionsEnd) {
             optionsEnd = true;
+            continue;
+        }
+        if (!optionsEnd && (argument == LanguageOption || argument.starts_with(LanguageAssigned))) {
+            // "--lang CODE" or "--lang=CODE"
+            if (argument == LanguageOption && ++i == arguments.size())
+                return UsageError(QStringLiteral("--lang needs a language"));
+            const std::string code
+                = argument == LanguageOption ? arguments[i] : argument.substr(LanguageAssigned.size());
+            const std::optional<TLanguage> language = LanguageOfCode(code);
+            if (!language)
+                return UsageError(QStringLiteral("unknown language ") + Printable(code));
+            start.Language = *language;
             continue;
         }
         if (!optionsEnd && argument.starts_with('-'))

@@ -1,13 +1,16 @@
 #pragma once
 // The window's command line:
-//   ventrik [Qt's options] [--] [FILE.rom]
-// Qt takes its own options (-platform ...) from the arguments before "--" alone. The file is
+//   ventrik [Qt's options] [--lang en|ru] [--] [FILE.rom]
+// Qt takes its own options (-platform ...) from the arguments before "--" alone. --lang (or
+// --lang=CODE) chooses the bench's language for this run; Russian without it. The file is
 // opened as Open opens the one its dialog chose, by the bytes the system gave for its name.
 
 #include <QString>
 
 #include <string>
 #include <vector>
+
+#include "Catalogue.h"
 
 // The arguments split for QApplication: QtArgc and QtArgv (for it to take its options from, as
 // long as it lives) hold those before the first "--"; Arguments gives, once it has taken them,
@@ -30,6 +33,7 @@ private:
 };
 
 struct TStartArguments {
+    TLanguage Language = TLanguage::Russian;
     std::string FileName;  // the file to open, its name's bytes; empty: none
     QString Error;         // a usage error, one line for stderr; empty when the arguments are sound
 };

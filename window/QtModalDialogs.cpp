@@ -1,16 +1,30 @@
 #include "QtModalDialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "Catalogue.h"
 #include "MessageLines.h"
 
 namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
 
-QString Text(const std::u16string& text) { return QString::fromStdU16String(text); }
+QString Text(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+struct TButtonText {
+    QMessageBox::StandardButton Button;
+    TTextKey Text;
+};
+
+// The box's buttons with the catalogue's texts ("&" before the access key).
+void NameButtons(QMessageBox& box, std::initializer_list<TButtonText> buttons)
+{
+    for (const TButtonText& button : buttons)
+        box.button(button.Button)->setText(Text(BenchText(button.Text)));
+}
 
 // "description|pattern" as Qt writes it: "description (pattern)".
 QString QtFilter(const QString& filter)
@@ -36,8 +50,10 @@ std::unique_ptr<QMessageBox> PlainBox(QMessageBox::Icon icon, const QString& tit
 
 std::unique_ptr<QMessageBox> QtModalDialogs::ConfirmBox(const QString& text, QWidget* owner)
 {
-    auto box = PlainBox(QMessageBox::Question, QStringLiteral("Confirm"), text,
+    auto box = PlainBox(QMessageBox::Question, Text(BenchText("Box.Confirm")), text,
                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, owner);
+    NameButtons(*box,
+                {{QMessageBox::Yes, "Box.Yes"}, {QMessageBox::No, "Box.No"}, {QMessageBox::Cancel, "Box.Cancel"}});
     box->setDefaultButton(QMessageBox::Yes);
     box->setEscapeButton(QMessageBox::Cancel);
     return box;
@@ -45,7 +61,9 @@ std::unique_ptr<QMessageBox> QtModalDialogs::ConfirmBox(const QString& text, QWi
 
 std::unique_ptr<QMessageBox> QtModalDialogs::ErrorBox(const QString& message, QWidget* owner)
 {
-    return PlainBox(QMessageBox::Critical, QApplication::applicationDisplayName(), message, QMessageBox::Ok, owner);
+    auto box = PlainBox(QMessageBox::Critical, Text(BenchText("Box.Error")), message, QMessageBox::Ok, owner);
+    NameButtons(*box, {{QMessageBox::Ok, "Box.OK"}});
+    return box;
 }
 
 // Starts in InitialDir as the document commands set it for the host.

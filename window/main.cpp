@@ -16,6 +16,7 @@ int main(int argc, char* argv[])
         std::cerr << start.Error.toLocal8Bit().constData() << '\n';
         return UsageStatus;
     }
+    ChooseBenchLanguage(start.Language);
     QtModalDialogs dialogs;
     TBenchWindow Form1(dialogs);
     Form1.show();

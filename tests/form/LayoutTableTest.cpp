@@ -1,12 +1,14 @@
 // The layout table as the front ends read it: names that other parts of the table refer to
-// exist, the edit numbers name the fields the form reads and writes, and every control a screen
-// reader reaches has a name of its own.
+// exist, the edit numbers name the fields the form reads and writes, every control a screen
+// reader reaches has a name of its own, and a language changes the texts alone.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "Cp1251.h"
 #include "Layout.h"
@@ -20,6 +22,20 @@ std::set<std::string_view> NamesOf(TControlKind kind)
         if (control.Kind == kind)
             names.insert(control.Name);
     return names;
+}
+
+// Every text of a layout in one language: controls' texts, accessible names and descriptions,
+// grid cells, menu entries.
+std::vector<std::u16string_view> LayoutTexts(TLanguage language)
+{
+    std::vector<std::u16string_view> texts;
+    for (const TControl& control : Controls(language))
+        texts.insert(texts.end(), {control.Text, control.AccessibleName, control.AccessibleDescription});
+    for (const TGrid& grid : Grids(language))
+        texts.insert(texts.end(), grid.Cells.begin(), grid.Cells.end());
+    for (const TMenuEntry& entry : MenuEntries(language))
+        texts.push_back(entry.Text);
+    return texts;
 }
 
 }  // namespace
@@ -133,5 +149,75 @@ TEST(LayoutTable, AccessibleNamesSayWhatTheLabelsAroundTheControlSay)
         ASSERT_NE(control, Controls().end()) << c.Control;
         EXPECT_EQ(EncodeCp1251(std::u16string(control->AccessibleName)), c.Name) << c.Control;
         EXPECT_EQ(EncodeCp1251(std::u16string(control->AccessibleDescription)), c.Description) << c.Control;
+    }
+}
+
+// A language changes the texts alone: places, names, sizes, the menu's shape and every code and
+// number of the grids are the same.
+TEST(LayoutTable, EveryLanguageHasTheSamePlacesNamesAndCodes)
+{
+    const auto sameShape = [](const TControl& a, const TControl& b) {
+        return std::tie(a.Kind, a.Name, a.Left, a.Top, a.Width, a.Height, a.Large)
+               == std::tie(b.Kind, b.Name, b.Left, b.Top, b.Width, b.Height, b.Large);
+    };
+    const auto isCode
+        = [](std::u16string_view cell) { return cell.find_first_not_of(u" 0123456789") == std::u16string_view::npos; };
+    const std::span<const TControl> russian = Controls(TLanguage::Russian);
+    const std::span<const TControl> english = Controls(TLanguage::English);
+    ASSERT_EQ(english.size(), russian.size());
+    for (std::size_t i = 0; i < russian.size(); ++i)
+        EXPECT_TRUE(sameShape(english[i], russian[i])) << i << " " << russian[i].Name;
+    ASSERT_EQ(Grids(TLanguage::English).size(), Grids(TLanguage::Russian).size());
+    for (std::size_t g = 0; g < Grids(TLanguage::Russian).size(); ++g) {
+        const TGrid& r = Grids(TLanguage::Russian)[g];
+        const TGrid& e = Grids(TLanguage::English)[g];
+        SCOPED_TRACE(std::string(r.Name));
+        EXPECT_EQ(std::tie(e.Name, e.Columns, e.Rows, e.RowHeight), std::tie(r.Name, r.Columns, r.Rows, r.RowHeight));
+        EXPECT_TRUE(std::ranges::equal(e.ColumnWidths, r.ColumnWidths));
+        for (std::size_t c = 0; c < r.Cells.size(); ++c)
+            if (isCode(r.Cells[c])) {
+                EXPECT_EQ(e.Cells[c], r.Cells[c]) << c;
+            }
+    }
+    ASSERT_EQ(MenuEntries(TLanguage::English).size(), MenuEntries(TLanguage::Russian).size());
+    for (std::size_t i = 0; i < MenuEntries(TLanguage::Russian).size(); ++i) {
+        const TMenuEntry& r = MenuEntries(TLanguage::Russian)[i];
+        const TMenuEntry& e = MenuEntries(TLanguage::English)[i];
+        EXPECT_EQ(std::tie(e.Name, e.Menu), std::tie(r.Name, r.Menu));
+        EXPECT_EQ(e.Text.empty(), e.Name.empty()) << e.Name;
+    }
+}
+
+TEST(LayoutTable, EnglishTextsHoldNoCyrillicLetter)
+{
+    for (const std::u16string_view text : LayoutTexts(TLanguage::English))
+        EXPECT_TRUE(std::ranges::none_of(text, [](char16_t c) { return c >= 0x0400 && c <= 0x04FF; }))
+            << EncodeCp1251(std::u16string(text));
+}
+
+TEST(LayoutTable, EnglishAccessibleNamesAreTheirOwnAndSayWhatTheEnglishLabelsSay)
+{
+    std::set<std::u16string_view> names;
+    for (const TControl& control : Controls(TLanguage::English))
+        if (control.Kind != TControlKind::Label) {
+            EXPECT_TRUE(names.insert(control.AccessibleName).second) << control.Name;
+        }
+    const std::pair<std::string_view, std::u16string_view> cases[] = {
+        {EditName(ProgramEdit(3, 6)), u"Word 3, CA"},
+        {EditName(ProgramEdit(15, 5)), u"Word 15, To, M1 I (6-8)"},
+        {EditName(ProgramEdit(7, 4)), u"Word 7, From, M0 I (0-2)"},
+        {EditName(ProgramEdit(0, 3)), u"Word 0, F(ALU), CO I (3-5)"},
+        {EditName(FirstStackEdit + 2), u"Stack 2"},
+        {EditName(FirstRONEdit + 5), u"RON 5"},
+        {EditName(FirstDecodeEdit + 3), u"Decoded command, word 3"},
+        {"RQEdit", u"RQ"},
+        {"ZStRegEdit", u"StReg Z"},
+        {"Button2", u"Load commands"},
+        {"StringGrid1", u"ALU functions"},
+    };
+    for (const auto& [name, accessibleName] : cases) {
+        const auto control = std::ranges::find(Controls(TLanguage::English), name, &TControl::Name);
+        ASSERT_NE(control, Controls(TLanguage::English).end()) << name;
+        EXPECT_EQ(control->AccessibleName, accessibleName) << name;
     }
 }

@@ -185,9 +185,9 @@ TEST_F(Stepping, RowDescriptionsFollowTheColours)
 
 TEST(MarkerWords, AreTheProgramsRussianTexts)
 {
-    EXPECT_EQ(EncodeCp1251(std::u16string(TForm1::PrevPCDescription)),
+    EXPECT_EQ(EncodeCp1251(std::u16string(TForm1::PrevPCDescription())),
               "\xD2\xEE\xEB\xFC\xEA\xEE \xF7\xF2\xEE \xE2\xFB\xEF\xEE\xEB\xED\xE5\xED\xEE");  // "Только что выполнено"
-    EXPECT_EQ(EncodeCp1251(std::u16string(TForm1::CurrentDescription)),
+    EXPECT_EQ(EncodeCp1251(std::u16string(TForm1::CurrentDescription())),
               "\xC2\xFB\xEF\xEE\xEB\xED\xFF\xE5\xF2\xF1\xFF \xF1\xEB\xE5\xE4\xF3\xFE\xF9\xE8\xEC");  // "Выполняется
                                                                                                      // следующим"
 }

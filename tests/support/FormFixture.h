@@ -110,10 +110,10 @@ protected:
     {
         std::string rows;
         for (const std::u16string& text : View.RowDescriptions)
-            rows += text.empty()                         ? '.'
-                    : text == TForm1::PrevPCDescription  ? 'g'
-                    : text == TForm1::CurrentDescription ? 'y'
-                                                         : '?';
+            rows += text.empty()                           ? '.'
+                    : text == TForm1::PrevPCDescription()  ? 'g'
+                    : text == TForm1::CurrentDescription() ? 'y'
+                                                           : '?';
         return rows;
     }
 

@@ -1,10 +1,12 @@
 // The desktop side of the files in tests/web/golden: the form, on the desktop's files, saves
-// the same panel as the browser tests type into the page, and must write the same bytes.
+// the same panel as the browser tests type into the page, and must write the same bytes, on an
+// English bench as well.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "BenchLanguage.h"
 #include "FormFixture.h"
 #include "TestFolder.h"
 
@@ -28,7 +30,22 @@ protected:
     TTestFolder Folder;
 };
 
+class EnglishDesktopFiles : private TBenchIn<TLanguage::English>, public DesktopFiles {};
+
 TEST_F(DesktopFiles, SaveAsAndTheReportWriteTheBytesThePageHandsOver)
+{
+    TypeGoldenPanel();
+    Script.ChosenNames.push_back(Name(Folder.Path("prog")));
+    Click("mnuSaveAs");
+    Script.ChosenNames.push_back(Name(Folder.Path("report")));
+    Click("mnuReport");
+    ASSERT_TRUE(Script.Errors.empty());
+    EXPECT_EQ(ReadBytes(Folder.Path("prog.rom")), ReadBytes(Golden("program.rom")));
+    EXPECT_EQ(ReadBytes(Folder.Path("report.txt")), ReadBytes(Golden("report.txt")));
+}
+
+// The program file and the report do not change with the bench's language.
+TEST_F(EnglishDesktopFiles, SaveAsAndTheReportWriteTheSameBytes)
 {
     TypeGoldenPanel();
     Script.ChosenNames.push_back(Name(Folder.Path("prog")));

@@ -8,7 +8,7 @@ import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 
 import {
-    click, cp1251, eachBrowser, fileMenu, hidden, isShown, layoutOf, pressButton, programEdit, shown, test,
+    click, cp1251, eachBrowser, fileMenu, hasCyrillic, hidden, isShown, layoutOf, pressButton, programEdit, shown, test,
 } from './support.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -67,6 +67,11 @@ eachBrowser(bench => {
         await pressButton(page, 'ConfirmDialog', 'No');
         await shown(page, 'Ended');
         assert.deepEqual(await axeViolations(page), [], 'after Exit');
+    });
+
+    test('axe-core finds no violation on the English bench', async t => {
+        const page = await bench.open(t, '?lang=en');
+        assert.deepEqual(await axeViolations(page), []);
     });
 
     test('F10 or Alt, the arrows and Enter reach Save as and open its dialog', async t => {
@@ -157,6 +162,25 @@ eachBrowser(bench => {
         await click(page, 'N1');
         const file = layout.menu[0].items.map(item => item.text).filter(text => text); // the empty entry is left out
         assert.deepEqual((await menuItems()).sort(), [layout.menu[0].text, ...file, layout.menu[1].text].sort());
+    });
+
+    test('in English the accessibility tree names every field, grid and menu item in English', async t => {
+        const page = await bench.open(t, '?lang=en');
+        const layout = await layoutOf(page, 'en');
+        const tree = await accessibilityTree(page);
+        const fields = tree.filter(node => node.role === 'textbox').map(node => node.name);
+        const expected = layout.controls.filter(c => c.kind === 'edit').map(c => c.accessibleName);
+        assert.deepEqual(new Set(fields), new Set(expected));
+        assert.equal(new Set(fields).size, fields.length, 'distinct names');
+        assert.ok(fields.includes('Word 3, CA') && fields.includes('RON 5'));
+        assert.deepEqual(
+            tree.filter(node => node.role === 'table').map(({ name, description }) => [name, description]),
+            layout.grids.map(grid => [grid.accessibleName, grid.accessibleDescription]),
+        );
+        await click(page, 'Button5');
+        await click(page, 'N1');
+        for (const { role, name, description } of await accessibilityTree(page))
+            assert.equal(hasCyrillic(name + description), false, `${role}: ${name} ${description}`);
     });
 
     test('the program rows tell the marker in their descriptions, with the colours', async t => {

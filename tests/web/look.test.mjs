@@ -1,6 +1,6 @@
 // The bench looks the same on every system: the page brings its own font, so every field shows
-// its four digits and every label, button and grid cell its whole text, even where the system
-// has nothing but a wide font; browser zoom enlarges the bench.
+// its four digits and every label, button and grid cell its whole text, in Russian and in
+// English, even where the system has nothing but a wide font; browser zoom enlarges the bench.
 
 import assert from 'node:assert/strict';
 import { mkdtempSync, copyFileSync, mkdirSync, writeFileSync } from 'node:fs';
@@ -21,8 +21,8 @@ process.env.FONTCONFIG_FILE = join(fonts, 'fonts.conf');
 
 const BenchWidth = 785;
 
-// Every control whose text does not fit: fields by the width of their text in their font,
-// everything else by its scroll width.
+// Every control whose text does not fit: fields by the width of their text in their font, labels
+// by running into another control or out of the bench, everything else by its scroll width.
 function cutTexts() {
     const canvas = document.createElement('canvas').getContext('2d');
     const cut = [];
@@ -37,21 +37,39 @@ function cutTexts() {
     for (const element of document.querySelectorAll('#Form1 button, #Form1 .label, #Form1 td, #Form1 th'))
         if (element.scrollWidth > element.clientWidth)
             cut.push(`"${element.textContent}"`);
+    const client = document.getElementById('Form1').getBoundingClientRect();
+    const controls = [...document.querySelectorAll('#Form1 > *')];
+    for (const label of document.querySelectorAll('#Form1 .label')) {
+        const drawn = label.getBoundingClientRect();
+        if (drawn.right > client.right)
+            cut.push(`"${label.textContent}" leaves the bench`);
+        for (const other of controls) {
+            const box = other.getBoundingClientRect();
+            if (other !== label && drawn.left < box.right && box.left < drawn.right && drawn.top < box.bottom
+                && box.top < drawn.bottom)
+                cut.push(`"${label.textContent}" runs into ${other.id || `"${other.textContent}"`}`);
+        }
+    }
     return cut;
+}
+
+// What is cut on the page, once its own font is there, with every field at its widest: four
+// digits, the widest digit.
+async function cutOn(page) {
+    await page.evaluate(() => document.fonts.ready);
+    assert.ok(await page.evaluate(() => document.fonts.check('11px "Ventrik Bench"')), 'the page has its font');
+    await page.$$eval('#Form1 input', fields => {
+        for (const field of fields)
+            if (/^[01]{4}$/.test(field.value))
+                field.value = '0000';
+    });
+    return page.evaluate(cutTexts);
 }
 
 eachBrowser(bench => {
     test('no field, label, button or grid cell is cut with only a wide font on the system', async t => {
-        const page = await bench.open(t);
-        await page.evaluate(() => document.fonts.ready);
-        assert.ok(await page.evaluate(() => document.fonts.check('11px "Ventrik Bench"')), 'the page has its font');
-        // Every field at its widest: four digits, the widest digit.
-        await page.$$eval('#Form1 input', fields => {
-            for (const field of fields)
-                if (/^[01]{4}$/.test(field.value))
-                    field.value = '0000';
-        });
-        assert.deepEqual(await page.evaluate(cutTexts), []);
+        for (const address of ['', '?lang=en'])
+            assert.deepEqual(await cutOn(await bench.open(t, address)), [], address || 'Russian');
     });
 
     test('browser zoom enlarges the bench and the page scrolls; an unzoomed small window shrinks it', async t => {

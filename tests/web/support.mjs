@@ -50,8 +50,10 @@
 //                                             and the like replaced), the bytes its file's
 //   downloadsStarted(page)                    how many downloads the page has started
 // Module and texts:
-//   layoutOf(page), programEdit(word, byte), rowColour(page, word), cp1251(hex), CaptionPrefix,
-//   goldenFolder, Viewport, Browsers
+//   layoutOf(page, language)  the layout tables and page texts in a language ("en"; Russian
+//                             without one), programEdit(word, byte), rowColour(page, word),
+//                             cp1251(hex), hasCyrillic(text), CaptionPrefix, goldenFolder,
+//                             Viewport, Browsers
 // Tests:
 //   test(name, body)                          node:test's test with a time limit, so that a
 //                                             hang fails the test that hangs
@@ -279,12 +281,19 @@ export function cp1251(hex) {
 export const CaptionPrefix =
     cp1251('DD EC F3 EB FF F2 EE F0 20 EC E8 EA F0 EE F2 F0 E5 ED E0 E6 E5 F0 E0 20 56 65 6E 74 72 69 6B') + ' '.repeat(4);
 
-// The layout tables as the module hands them to the page.
-export function layoutOf(page) {
-    return page.evaluate(async () => {
+// The layout tables as the module hands them to the page, in the language of the code
+// `language` (Russian for none).
+export function layoutOf(page, language = '') {
+    return page.evaluate(async language => {
         const module = await VentrikModule({ page: {} });
+        module.ccall('VentrikChooseLanguage', null, ['string'], [language]);
         return JSON.parse(module.ccall('VentrikLayout', 'string', [], []));
-    });
+    }, language);
+}
+
+// Whether a text holds a Cyrillic letter.
+export function hasCyrillic(text) {
+    return /[\u0400-\u04FF]/.test(text);
 }
 
 // The name of the field of word `word`, byte `byte` (0 D .. 7 AR).

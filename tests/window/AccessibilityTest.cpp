@@ -56,8 +56,8 @@ protected:
     // Each program row's description: 'g' just executed, 'y' next, '.' nothing; a row tells one.
     std::string ToldRows() const
     {
-        const QString prev = QString::fromStdU16String(std::u16string(TForm1::PrevPCDescription));
-        const QString next = QString::fromStdU16String(std::u16string(TForm1::CurrentDescription));
+        const QString prev = QString::fromStdU16String(std::u16string(TForm1::PrevPCDescription()));
+        const QString next = QString::fromStdU16String(std::u16string(TForm1::CurrentDescription()));
         std::string rows;
         for (int word = 0; word < 16; ++word) {
             const QString text = Told(Cell(word, 0), QAccessible::Description);

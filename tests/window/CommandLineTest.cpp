@@ -21,9 +21,10 @@ struct TArgumentsCase {
     std::vector<std::string> Arguments;  // after the program's name
     std::string FileName;
     QString Error;
+    TLanguage Language = TLanguage::Russian;
 };
 
-const QString Usage = QStringLiteral(" (usage: ventrik [FILE.rom])");
+const QString Usage = QStringLiteral(" (usage: ventrik [--lang en|ru] [FILE.rom])");
 
 const TArgumentsCase ArgumentsCases[] = {
     {{}, {}, {}},
@@ -38,9 +39,19 @@ const TArgumentsCase ArgumentsCases[] = {
     {{"-a\nb\x7f"}, {}, "ventrik: unknown option -a\\x0ab\\x7f" + Usage},
     {{""}, {}, "ventrik: empty file name" + Usage},
     {{"--", "a.rom", "-b.rom"}, {}, "ventrik: more than one file given" + Usage},
+    {{"--lang", "en"}, {}, {}, TLanguage::English},
+    {{"--lang=en", "a.rom"}, "a.rom", {}, TLanguage::English},
+    {{"a.rom", "--lang", "ru"}, "a.rom", {}, TLanguage::Russian},
+    {{"--lang", "en", "--lang", "ru"}, {}, {}, TLanguage::Russian},  // the last one counts
+    {{"--", "--lang", "en"}, {}, "ventrik: more than one file given" + Usage},
+    {{"--lang", "de"}, {}, "ventrik: unknown language de" + Usage},
+    {{"--lang=EN"}, {}, "ventrik: unknown language EN" + Usage},
+    {{"--lang="}, {}, "ventrik: unknown language " + Usage},
+    {{"--lang"}, {}, "ventrik: --lang needs a language" + Usage},
+    {{"--language=en"}, {}, "ventrik: unknown option --language=en" + Usage},
 };
 
-TEST(CommandLine, ArgumentsNameAtMostOneFile)
+TEST(CommandLine, ArgumentsChooseTheLanguageAndNameAtMostOneFile)
 {
     for (const TArgumentsCase& c : ArgumentsCases) {
         SCOPED_TRACE(testing::PrintToString(c.Arguments));
@@ -49,6 +60,9 @@ TEST(CommandLine, ArgumentsNameAtMostOneFile)
         const TStartArguments start = ParseStartArguments(arguments);
         EXPECT_EQ(start.FileName, c.FileName);
         EXPECT_EQ(start.Error, c.Error);
+        if (c.Error.isEmpty()) {
+            EXPECT_EQ(start.Language, c.Language);
+        }
     }
 }
 
@@ -106,6 +120,7 @@ TEST(CommandLine, ProgramRefusesBadArgumentsAfterQtTookItsOwn)
     };
     const TRefusal refusals[] = {
         {{"-platform", "offscreen", "-x"}, "ventrik: unknown option -x" + Usage},
+        {{"-platform", "offscreen", "--lang", "xx"}, "ventrik: unknown language xx" + Usage},
         {{"-platform", "offscreen", "a.rom", "b.rom"}, "ventrik: more than one file given" + Usage},
         // After "--" an option of Qt's is a file name.
         {{"-platform", "offscreen", "--", "-reverse", "b.rom"}, "ventrik: more than one file given" + Usage},

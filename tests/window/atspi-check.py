@@ -4,7 +4,9 @@ a name of its own, the grids have column headers, and a step changes the descrip
 
 Run it on a display with its own session bus, for example:
     dbus-run-session -- xvfb-run -a tests/window/atspi-check.py build/window/ventrik
-Prints what it found and ends with status 1 when a check fails."""
+    dbus-run-session -- xvfb-run -a tests/window/atspi-check.py build/window/ventrik --lang en
+The arguments after the program's go to it. Prints what it found and ends with status 1 when a
+check fails."""
 
 import os
 import subprocess
@@ -16,8 +18,12 @@ import pyatspi
 WAIT_SECONDS = 30
 EDIT_FIELDS = 181
 GRIDS = 4
-STEP_BUTTON = "Выполнить команды"
-WORD_PREFIX = "Слово "  # the program fields' names begin with the word's number
+# By the bench's language: the step button's name, and what the program fields' names begin
+# with, before the word's number.
+NAMES = {
+    "ru": ("Выполнить команды", "Слово "),
+    "en": ("Execute command", "Word "),
+}
 
 
 def find_application(process):
@@ -52,19 +58,30 @@ def read(application):
     return found
 
 
-def row_descriptions(edits):
+def language(arguments):
+    """The bench's language that the program's arguments choose."""
+    for i, argument in enumerate(arguments):
+        if argument == "--lang" and i + 1 < len(arguments):
+            return arguments[i + 1]
+        if argument.startswith("--lang="):
+            return argument[len("--lang="):]
+    return "ru"
+
+
+def row_descriptions(edits, word_prefix):
     """The description of each program word's fields, by word; a word whose fields differ is an error."""
     rows = {}
     for edit in edits:
-        if edit.name.startswith(WORD_PREFIX):
-            word = int(edit.name[len(WORD_PREFIX):].split(",")[0])
+        if edit.name.startswith(word_prefix):
+            word = int(edit.name[len(word_prefix):].split(",")[0])
             rows.setdefault(word, set()).add(edit.description)
     return {word: descriptions.pop() if len(descriptions) == 1 else descriptions for word, descriptions in rows.items()}
 
 
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    process = subprocess.Popen([sys.argv[1]], env=environment)
+    step_button, word_prefix = NAMES[language(sys.argv[2:])]
+    process = subprocess.Popen(sys.argv[1:], env=environment)
     failures = []
     try:
         application = find_application(process)
@@ -84,11 +101,11 @@ def main():
             if not all(headers):
                 failures.append(f"{table.name} lacks column headers")
 
-        before = row_descriptions(found["edits"])
-        step = next(button for button in found["buttons"] if button.name == STEP_BUTTON)
+        before = row_descriptions(found["edits"], word_prefix)
+        step = next(button for button in found["buttons"] if button.name == step_button)
         step.queryAction().doAction(0)
         time.sleep(1)
-        after = row_descriptions(read(application)["edits"])
+        after = row_descriptions(read(application)["edits"], word_prefix)
         changed = {word: (before[word], after[word]) for word in sorted(after) if after[word] != before[word]}
         print(f"rows whose description changed after a step: {changed}")
         if sorted(changed) != [0, 1] or changed[0][1] == changed[1][1] or not all(changed[w][1] for w in (0, 1)):

@@ -13,11 +13,12 @@ async function settled(work, failed) {
     }
 }
 
-// Loads the module. `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null),
-// setFieldDescription (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError; `files`: execute,
-// fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the module's code where
-// the page carries it itself.
-export async function startModule({ view, boxes, files, end, wasmBinary }) {
+// Loads the module, its bench in the language of the code `language` (Russian for any other).
+// `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
+// (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError;
+// `files`: execute, fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the
+// module's code where the page carries it itself.
+export async function startModule({ language, view, boxes, files, end, wasmBinary }) {
     let module = null;
     // A text for the module, copied into its heap (it frees it).
     const heapText = text => {
@@ -42,6 +43,7 @@ export async function startModule({ view, boxes, files, end, wasmBinary }) {
         end,
     };
     module = await VentrikModule(wasmBinary ? { page, wasmBinary } : { page });
+    module.ccall('VentrikChooseLanguage', null, ['string'], [language]);
     const run = (entry, args = []) =>
         module.ccall(entry, null, args.map(() => 'string'), args, { async: true });
     return {

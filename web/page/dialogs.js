@@ -1,6 +1,41 @@
 // The modal boxes of the page: the confirmation prompt, the error box and the save dialogs of
 // the download path. Each is a <dialog> shown modally; its promise settles with the answer.
-// Texts are set as plain text, never as markup; their lines are broken by line feeds.
+// Texts are set as plain text, never as markup; their lines are broken by line feeds. The
+// boxes' own texts come from the module (showTexts), in the bench's language.
+
+// The page's texts, as the layout gives them.
+let texts = null;
+// The letters that answer the confirmation box as its buttons' access keys do.
+let confirmKeys = {};
+
+// A button's text, the letter after "&" underlined as its access key; the key, lower case, or
+// null for a text without one.
+function labelButton(button, text) {
+    const at = text.indexOf('&');
+    if (at < 0 || at + 1 === text.length) {
+        button.textContent = text;
+        return null;
+    }
+    const letter = document.createElement('u');
+    letter.textContent = text[at + 1];
+    button.replaceChildren(text.slice(0, at), letter, text.slice(at + 2));
+    button.accessKey = text[at + 1].toLowerCase();
+    return button.accessKey;
+}
+
+// The boxes' titles and buttons, and the name dialogs' texts: the module's `texts`.
+export function showTexts(pageTexts) {
+    texts = pageTexts;
+    document.getElementById('ConfirmTitle').textContent = texts.confirmTitle;
+    confirmKeys = {};
+    for (const [value, text] of [['Yes', texts.yes], ['No', texts.no], ['Cancel', texts.cancel]]) {
+        const key = labelButton(document.querySelector(`#ConfirmDialog button[value="${value}"]`), text);
+        if (key)
+            confirmKeys[key] = value;
+    }
+    document.getElementById('ErrorTitle').textContent = texts.errorTitle;
+    labelButton(document.querySelector('#ErrorDialog button[value="OK"]'), texts.ok);
+}
 
 // Shows a dialog and resolves with the value of the button that closed it, or "" for Esc.
 function answer(dialog) {
@@ -29,7 +64,7 @@ function answerByKey(dialog, keys) {
 export async function confirmBox(text) {
     const dialog = document.getElementById('ConfirmDialog');
     dialog.querySelector('.message').textContent = text;
-    answerByKey(dialog, { y: 'Yes', n: 'No' });
+    answerByKey(dialog, confirmKeys);
     return answer(dialog);
 }
 
@@ -50,8 +85,13 @@ function nameDialogOf(name) {
     dialog.id = name;
     dialog.setAttribute('aria-labelledby', `${name}Title`);
     dialog.querySelector('.caption').id = `${name}Title`;
+    dialog.querySelector('.caption').textContent = texts.saveAsTitle;
     dialog.querySelector('input').id = `${name}Name`;
     dialog.querySelector('label').htmlFor = `${name}Name`;
+    dialog.querySelector('label').textContent = texts.fileName;
+    dialog.querySelector('.type').textContent = texts.saveAsType;
+    labelButton(dialog.querySelector('button[value="OK"]'), texts.ok);
+    labelButton(dialog.querySelector('button[value="Cancel"]'), texts.cancel);
     document.body.append(dialog);
     return dialog;
 }

@@ -2,7 +2,7 @@
 // the module's file system, where the program's own file layer reads it; every save is written
 // there by the same file layer first and then handed over. Where the browser has the File
 // System Access API, the files chosen by Open and Save as are written back through their
-// handles; elsewhere, and always under the address "?download", a save is a download.
+// handles; elsewhere, and always when the address asks for it ("?download"), a save is a download.
 //
 // A handle belongs to the document it was bound by: a dialog's choice waits for the read or
 // write of its own command and binds the document only when that succeeded; Open through the
@@ -37,7 +37,8 @@ function extension(pattern) {
 export class Files {
     constructor(fs) {
         this.fs = fs;
-        this.useDownloads = location.search === '?download' || typeof window.showSaveFilePicker !== 'function';
+        this.useDownloads = new URLSearchParams(location.search).has('download')
+            || typeof window.showSaveFilePicker !== 'function';
         this.useOpenPicker = !this.useDownloads && typeof window.showOpenFilePicker === 'function';
         this.documentHandle = null; // the file the document is bound to, where it has a handle
         this.chosen = null; // this command's dialog choice: { file } or { handle } (null: a download)

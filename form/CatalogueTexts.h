@@ -1,0 +1,166 @@
+#pragma once
+// The catalogue of the bench's texts: one line a text, {key, Russian, English}. Russian is the
+// trainer's own text, byte for byte once in Windows-1251; several mix Cyrillic letters with
+// Latin look-alikes (Р/P, О/O, Н/H, А/A, В/B, М/M), and the comments say which are which: never
+// swap one for its look-alike. Texts that the trainer shows in English stay English in both.
+//
+// Adding a text: one line here with both languages, read with BenchText("Key"). A button's or
+// a menu entry's text is keyed by its object name (Button5, mnuOpen), so a new menu entry is
+// this line and its row in the menu table of Layout.cpp.
+//
+// Included by Catalogue.h only.
+
+inline constexpr TCatalogueEntry Catalogue[] = {
+    // The window's caption: this, then the name part of the file name (five blanks until a file is
+    // chosen). The four blanks at its end are the trainer's own.
+    {"Caption", u"Эмулятор микротренажера Ventrik    ", u"Ventrik micro-trainer emulator    "},
+    // The menu bar MainMenu1: each entry by its name.
+    {"N1", u"Файл", u"File"},
+    {"mnuNew", u"Новый", u"New"},
+    {"mnuOpen", u"Открыть", u"Open"},
+    {"mnuSave", u"Сохранить", u"Save"},
+    {"mnuSaveAs", u"Сохранить как", u"Save as"},
+    {"mnuClose", u"Выйти", u"Exit"},
+    {"mnuReport", u"Отчет", u"Report"},
+    // The buttons by their names. "Загрузить комады" lacks a letter, as on the trainer; kept.
+    {"Button5", u"Выполнить команды", u"Execute command"},
+    {"Button3", u"Сброс регистр. и флаг.", u"Reset regs. and flags"},
+    {"Button2", u"Загрузить комады", u"Load commands"},
+    // The labels, each also part of the accessible names of the fields it stands over. "F(АЛУ)" is a
+    // Latin F and Cyrillic АЛУ; "M1 I (6-8)" and the like Latin letters, digit 0 in "M0", letter O
+    // in "CO"; "PQ" (the register RQ) Latin, as on the trainer; "РОН" Cyrillic.
+    {"Label.To", u"Куда", u"To"},
+    {"Label.From", u"Откуда", u"From"},
+    {"Label.ALU", u"F(АЛУ)", u"F(ALU)"},
+    {"Label.AR", u"AR", u"AR"},
+    {"Label.CA", u"CA", u"CA"},
+    {"Label.M1", u"M1 I (6-8)", u"M1 I (6-8)"},
+    {"Label.M0", u"M0 I (0-2)", u"M0 I (0-2)"},
+    {"Label.CO", u"CO I (3-5)", u"CO I (3-5)"},
+    {"Label.A", u"A", u"A"},
+    {"Label.B", u"B", u"B"},
+    {"Label.D", u"D", u"D"},
+    {"Label.Decode", u"Расшифровка команды", u"Decoded command"},
+    {"Label.Stack", u"Стек", u"Stack"},
+    {"Label.Flags", u"Flags", u"Flags"},
+    {"Label.PQ", u"PQ", u"RQ"},
+    {"Label.RON", u"РОН", u"RON"},
+    // The accessible names of the numbered fields: "Слово 3, CA", "Расшифровка команды, слово 3".
+    {"Name.Word", u"Слово", u"Word"},
+    {"Name.DecodeWord", u"слово", u"word"},
+    // The reference grids: each named after its topic and described by the field whose codes it
+    // lists (Latin letters, the digits 0 and 1), then its cells but the codes and numbers.
+    {"StringGrid1", u"Функции АЛУ", u"ALU functions"},
+    {"StringGrid1.Description", u"Коды поля CO", u"Codes of field CO"},
+    {"StringGrid2", u"Источники операндов", u"Operand sources"},
+    {"StringGrid2.Description", u"Коды поля M0", u"Codes of field M0"},
+    {"StringGrid3", u"Типы загрузки", u"Destinations"},
+    {"StringGrid3.Description", u"Коды поля M1", u"Codes of field M1"},
+    {"StringGrid4", u"Переходы", u"Jumps"},
+    {"StringGrid4.Description", u"Коды поля CA", u"Codes of field CA"},
+    // StringGrid1, the ALU function by I3-5 and C0. "Функция АЛУ" is Cyrillic, the F after it Latin;
+    // "C0" is a Latin C and a zero, "CO" Latin C and O.
+    {"StringGrid1.I3-5", u"I3-5", u"I3-5"},
+    {"StringGrid1.Function", u"Функция АЛУ(F)", u"ALU function(F)"},
+    {"StringGrid1.C0=0", u"C0=0", u"C0=0"},
+    {"StringGrid1.C0=1", u"C0=1", u"C0=1"},
+    {"StringGrid1.000", u" R + S + CO", u" R + S + CO"},
+    {"StringGrid1.001", u" S -- R --1 + CO", u" S -- R --1 + CO"},
+    {"StringGrid1.010", u" R -- S --1 + CO", u" R -- S --1 + CO"},
+    {"StringGrid1.011", u" R v S", u" R v S"},
+    {"StringGrid1.100", u" R * S", u" R * S"},
+    {"StringGrid1.101", u"/R * S", u"/R * S"},
+    {"StringGrid1.110", u" R(+)S", u" R(+)S"},
+    {"StringGrid1.111", u"/R/(+)/S", u"/R/(+)/S"},
+    // StringGrid2, the operands R and S by I0-2 and the shift bit M0. "Опер." and "РОН(А)" are
+    // Cyrillic, "POH(B)", "POH(A)" and "PQ" Latin; "М0" begins with a Cyrillic М.
+    {"StringGrid2.I0-2", u"I0-2", u"I0-2"},
+    {"StringGrid2.R", u"Опер.R", u"Oper.R"},
+    {"StringGrid2.S", u"Опер.S", u"Oper.S"},
+    {"StringGrid2.M0=0", u"М0=0", u"M0=0"},
+    {"StringGrid2.M0=1", u"М0=1", u"M0=1"},
+    {"StringGrid2.000.R", u"РОН(А)", u"RON(A)"},
+    {"StringGrid2.000.S", u"  PQ", u"  RQ"},
+    {"StringGrid2.001.R", u"РОН(А)", u"RON(A)"},
+    {"StringGrid2.001.S", u"POH(B)", u"RON(B)"},
+    {"StringGrid2.010.R", u"  0", u"  0"},
+    {"StringGrid2.010.S", u"  PQ", u"  RQ"},
+    {"StringGrid2.011.R", u"  0", u"  0"},
+    {"StringGrid2.011.S", u"POH(B)", u"RON(B)"},
+    {"StringGrid2.100.R", u"  0", u"  0"},
+    {"StringGrid2.100.S", u"POH(A)", u"RON(A)"},
+    {"StringGrid2.101.R", u"  D", u"  D"},
+    {"StringGrid2.101.S", u"POH(A)", u"RON(A)"},
+    {"StringGrid2.110.R", u"  D", u"  D"},
+    {"StringGrid2.110.S", u"  PQ", u"  RQ"},
+    {"StringGrid2.111.R", u"  D", u"  D"},
+    {"StringGrid2.111.S", u"   0", u"   0"},
+    // StringGrid3, the destination and shift by I6-8 and the shift bit M1 (Latin M).
+    {"StringGrid3.I6-8", u"I6-8", u"I6-8"},
+    {"StringGrid3.Type", u"Тип загрузки", u"Destination"},
+    {"StringGrid3.M1=0", u"M1=0", u"M1=0"},
+    {"StringGrid3.M1=1", u"M1=1", u"M1=1"},
+    {"StringGrid3.000", u"  F-->PQ", u"  F-->RQ"},
+    {"StringGrid3.001", u"Нет загрузки", u"No load"},
+    {"StringGrid3.010", u" F-->POH(B)", u" F-->RON(B)"},
+    {"StringGrid3.011", u" F-->POH(B)", u" F-->RON(B)"},
+    {"StringGrid3.100", u"F/2-->POH(B),Q/2-->PQ", u"F/2-->RON(B),Q/2-->RQ"},
+    {"StringGrid3.101", u"F/2-->POH(B)", u"F/2-->RON(B)"},
+    {"StringGrid3.110", u"2F-->POH(B),2Q-->PQ", u"2F-->RON(B),2Q-->RQ"},
+    {"StringGrid3.111", u"2F-->POH(B)", u"2F-->RON(B)"},
+    // StringGrid4, the next-address codes by CA; "№" is the numero sign. " Jnz" and " Jmp" begin
+    // with a blank, the others do not (the trainer's own).
+    {"StringGrid4.CA", u"CA", u"CA"},
+    {"StringGrid4.Jump", u"Переход", u"Jump"},
+    {"StringGrid4.Number", u"№", u"No."},
+    {"StringGrid4.0000", u" Jnz", u" Jnz"},
+    {"StringGrid4.0001", u" Jmp", u" Jmp"},
+    {"StringGrid4.0010", u"Jnxt", u"Jnxt"},
+    {"StringGrid4.0011", u"Jadr", u"Jadr"},
+    {"StringGrid4.0100", u"Clnz", u"Clnz"},
+    {"StringGrid4.0101", u"Call", u"Call"},
+    {"StringGrid4.0110", u"Ret", u"Ret"},
+    {"StringGrid4.0111", u"Jsp", u"Jsp"},
+    {"StringGrid4.1000", u"Jsnz", u"Jsnz"},
+    {"StringGrid4.1001", u"Push", u"Push"},
+    {"StringGrid4.1010", u"Pop", u"Pop"},
+    {"StringGrid4.1011", u"Jsnc4", u"Jsnc4"},
+    {"StringGrid4.1100", u"Jz", u"Jz"},
+    {"StringGrid4.1101", u"Jf3", u"Jf3"},
+    {"StringGrid4.1110", u"Jovr", u"Jovr"},
+    {"StringGrid4.1111", u"Jc4", u"Jc4"},
+    // The row marker in words: the program fields of the word just executed, of the word next.
+    {"Marker.JustExecuted", u"Только что выполнено", u"Just executed"},
+    {"Marker.Next", u"Выполняется следующим", u"Executes next"},
+    // The name New gives the untitled document.
+    {"UntitledName", u"Общий.rom", u"Untitled.rom"},
+    // The file dialogs' descriptions of their file types.
+    {"Filter.Program", u"Файлы для стенда Ventrik", u"Ventrik bench files"},
+    {"Filter.Report", u"Файлы для отчета-Ventrik", u"Ventrik report files"},
+    // The prompts before a document is dropped. "%1" stands for the name part of the file name;
+    // LF CR breaks a line. The order of the break, the blanks, the lower-case "файл" and the
+    // question mark without a blank in the untitled New prompt are the trainer's own.
+    {"Prompt.Open", u" Открыт Файл %1 !\n\rСохранить его перед открытием другого файла ?",
+     u"File %1 is open.\nSave it before opening another file?"},
+    {"Prompt.Exit", u" Открыт Файл %1 !\n\rСохранить его перед выходом ?",
+     u"File %1 is open.\nSave it before exiting?"},
+    {"Prompt.New", u"Открыт Новый файл !\n\rСохранить его \n\rперед созданием другого файла?",
+     u"A new file is open.\nSave it before creating another file?"},
+    {"Prompt.Old", u"Открыт файл %1 !\n\rСохранить его \n\rперед созданием другого файла ?",
+     u"File %1 is open.\nSave it before creating another file?"},
+    // The boxes, in the toolkit's English in both languages; "&" marks a button's access key.
+    {"Box.Confirm", u"Confirm", u"Confirm"},
+    {"Box.Yes", u"&Yes", u"&Yes"},
+    {"Box.No", u"&No", u"&No"},
+    {"Box.Cancel", u"Cancel", u"Cancel"},
+    {"Box.OK", u"OK", u"OK"},
+    // The error box's title, the application's.
+    {"Box.Error", u"Ventrik", u"Ventrik"},
+    // The page's dialog that asks a download's name.
+    {"NameDialog.Title", u"Save As", u"Save As"},
+    {"NameDialog.Name", u"File name:", u"File name:"},
+    {"NameDialog.Type", u"Save as type:", u"Save as type:"},
+    // The page once "Выйти" has closed the bench.
+    {"Ended", u"Работа эмулятора Ventrik завершена.", u"The Ventrik emulator has finished."},
+    {"Ended.Again", u"Чтобы начать снова, обновите страницу.", u"To start again, reload the page."},
+};
