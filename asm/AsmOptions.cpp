@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "SourceFile.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

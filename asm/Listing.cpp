@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ListingFields.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

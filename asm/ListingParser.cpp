@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ListingFields.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

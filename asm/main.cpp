@@ -14,7 +14,7 @@
 #include "ListingParser.h"
 #include "RomFile.h"
 #include "SourceFile.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "HexRecord.h"
 #include "StandardOutput.h"
 #include "StepRun.h"
+#include "TextCodec.h"
 #include "TraceFormat.h"
 #include "TraceHelp.h"
 #include "TraceOptions.h"
-#include "Utf8.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "Listing.h"
 #include "ListingParser.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <set>
 #include <string>
 
-#include "Cp1251.h"
 #include "Layout.h"
+#include "TextCodec.h"
 
 namespace {
 
