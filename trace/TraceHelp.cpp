@@ -47,7 +47,8 @@ cell that would start with =, +, - or @ starts with an apostrophe, so that a spr
 not read it as a formula.
 
 Exit status: 0 every file passed, 1 a file failed an expectation, 2 a file could not be read,
-the output could not be written, or the arguments are wrong (one line on stderr).
+the output could not be written (also when its reader closed the pipe), or the arguments are
+wrong (one line on stderr).
 
 Grading a folder of programs that multiply RON1 by RON2 into RON3 and halt:
 

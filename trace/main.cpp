@@ -1,9 +1,11 @@
 // ventrik-trace: runs microprograms on the engine without the window. With one file it prints
 // what each step did; with expectations or several files it grades each file. Wrong arguments,
 // an unreadable file being traced and a failed write end the run with one line on stderr and
-// exit status 2.
+// exit status 2; a reader that closed the pipe too (SIGPIPE is ignored, so that the write
+// fails instead of the process dying with status 141).
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "Grade.h"
 #include "GradeFormat.h"
 #include "HexRecord.h"
+#include "InOutError.h"
 #include "StandardOutput.h"
 #include "StepRun.h"
 #include "TextCodec.h"
@@ -64,6 +67,7 @@ int Grade(const TTraceOptions& options, TStandardOutput& output)
 
 int main(int argc, char** argv)
 {
+    std::signal(SIGPIPE, SIG_IGN);
     TStandardOutput output;
     std::string romName;  // the file being traced, which its error line names
     try {
@@ -84,7 +88,7 @@ int main(int argc, char** argv)
     } catch (const ETraceArgument& error) {
         std::cerr << "ventrik-trace: " << error.what() << " (" << TraceUsage << ")\n";
     } catch (const EInOutError& error) {
-        std::cerr << "ventrik-trace: " << PrintableText(romName) << ": " << error.what() << '\n';
+        std::cerr << "ventrik-trace: " << PrintableText(romName) << ": " << ToolMessage(error) << '\n';
     } catch (const EOutputError& error) {
         std::cerr << "ventrik-trace: standard output: " << error.what() << '\n';
     }
