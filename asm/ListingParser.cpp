@@ -122,7 +122,8 @@ std::optional<std::string_view> ValueOf(std::string_view text, std::string_view 
 std::optional<int> BinaryValue(std::string_view digits)
 {
     constexpr std::size_t MostBinaryDigits = 8;
-    if (digits.size() < 2 || digits.size() > MostBinaryDigits || digits.find_first_not_of("01") != std::string_view::npos)
+    if (digits.size() < 2 || digits.size() > MostBinaryDigits
+        || digits.find_first_not_of("01") != std::string_view::npos)
         return std::nullopt;
     int value = 0;
     for (const char c : digits)
@@ -329,7 +330,8 @@ TMachineState AssembleListing(std::string_view text)
         auto* bytes = reinterpret_cast<Byte*>(&state.ProgMem[*word]);
         bool first = true;
         for (const TListingField& field : ListingFields()) {
-            bytes[field.Offset] = field.Number ? line.TakeNumber(field.Number->Name, first) : line.TakeCoded(*field.Coded);
+            bytes[field.Offset]
+                = field.Number ? line.TakeNumber(field.Number->Name, first) : line.TakeCoded(*field.Coded);
             first = false;
         }
         line.TakeEnd();

@@ -75,7 +75,4 @@ std::string ReadSource(const std::string& name)
     }
 }
 
-void WriteStandardOutput(std::string_view text)
-{
-    WriteAll(STDOUT_FILENO, std::as_bytes(std::span(text)), "");
-}
+void WriteStandardOutput(std::string_view text) { WriteAll(STDOUT_FILENO, std::as_bytes(std::span(text)), ""); }

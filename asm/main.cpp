@@ -102,8 +102,7 @@ int main(int argc, char** argv)
     } catch (const EAsmArgument& error) {
         std::cerr << "ventrik-asm: " << error.what() << " (" << AsmUsage << ")\n";
     } catch (const EListingError& error) {
-        std::cerr << file.Shown() << ':' << error.Line << ':' << error.Column << ": " << error.what()
-                  << '\n';
+        std::cerr << file.Shown() << ':' << error.Line << ':' << error.Column << ": " << error.what() << '\n';
     } catch (const EInOutError& error) {
         std::cerr << "ventrik-asm: " << file.Shown() << ": " << ToolMessage(error) << '\n';
     } catch (const ESourceTooLong& error) {

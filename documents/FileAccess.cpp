@@ -155,7 +155,8 @@ void WriteInPlace(const std::string& name, std::span<const std::byte> record)
     if (::fstat(file.Get(), &st) != 0)
         RaiseErrno(name);
 
-    const std::string copyName = readable ? KeepOldBytes(file.Get(), st, name) : OldBytesName(FolderPart(name), st.st_ino);
+    const std::string copyName
+        = readable ? KeepOldBytes(file.Get(), st, name) : OldBytesName(FolderPart(name), st.st_ino);
     try {
         WriteAll(file.Get(), record, name);
         if (::ftruncate(file.Get(), static_cast<off_t>(record.size())) != 0)

@@ -206,11 +206,21 @@ TEST_F(AsmProgram, SourcesThatHoldNoListing)
         std::string Err;
     } cases[] = {
         {"DeviceByName", {"/dev/zero", "-o", "x.rom"}, "", nullptr, "ventrik-asm: /dev/zero: File access denied\n"},
-        {"DeviceAsStandardInput", {"-", "-o", "x.rom"}, "", "/dev/zero", "ventrik-asm: standard input: File access denied\n"},
-        {"FifoWithoutAWriter", {"pipe.txt", "-o", "x.rom"}, "", nullptr,
+        {"DeviceAsStandardInput",
+         {"-", "-o", "x.rom"},
+         "",
+         "/dev/zero",
+         "ventrik-asm: standard input: File access denied\n"},
+        {"FifoWithoutAWriter",
+         {"pipe.txt", "-o", "x.rom"},
+         "",
+         nullptr,
          "pipe.txt:1:1: the listing gives no word; a word's line starts with its number 0..15\n"},
         {"LongFile", {"long.txt", "-o", "x.rom"}, "", nullptr, "ventrik-asm: long.txt: " + tooLong},
-        {"LongStandardInput", {"-", "-o", "x.rom"}, std::string(SourceLimit + 1, ';'), nullptr,
+        {"LongStandardInput",
+         {"-", "-o", "x.rom"},
+         std::string(SourceLimit + 1, ';'),
+         nullptr,
          "ventrik-asm: standard input: " + tooLong},
     };
     for (const auto& c : cases) {
@@ -284,7 +294,8 @@ TEST_F(AsmProgram, StandardOutputThatIsFullOrClosed)
         ::close(ends[0]);
         const auto saved = std::signal(SIGPIPE, ignored ? SIG_IGN : SIG_DFL);
         const int errFile = ::open((Folder / ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        const pid_t closed = StartProgram(VENTRIK_ASM, {"--listing", "zero.rom"}, Folder, {.Out = ends[1], .Err = errFile});
+        const pid_t closed
+            = StartProgram(VENTRIK_ASM, {"--listing", "zero.rom"}, Folder, {.Out = ends[1], .Err = errFile});
         std::signal(SIGPIPE, saved);
         ::close(ends[1]);
         ::close(errFile);

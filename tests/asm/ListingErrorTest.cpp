@@ -36,9 +36,14 @@ const TBadListing BadListings[] = {
     {"Windows1251Text", "0 D=0 B=0 A=0 R*S C0=0 \xD0OH(A),PQ M0=0", 1, 24,
      "unknown operand pair \"\\xd0OH(A),PQ\" (the listing is not UTF-8 text, perhaps Windows-1251; save it as "
      "UTF-8); expected one of POH(A),PQ POH(A),POH(B) 0,PQ 0,POH(B) 0,POH(A) D,POH(A) D,PQ D,0, or M0=0..255"},
-    {"Utf16WithItsMark", std::string("\xFF\xFE" "0\0 \0D\0=\0" "0\0", 12), 1, 1,
-     "the listing is UTF-16 text; save it as UTF-8"},
-    {"Utf16WithoutAMark", std::string("\n0\0 \0D\0", 7), 2, 2, "a zero byte, as UTF-16 text has; save the listing as UTF-8"},
+    {"Utf16WithItsMark",
+     std::string("\xFF\xFE"
+                 "0\0 \0D\0=\0"
+                 "0\0",
+                 12),
+     1, 1, "the listing is UTF-16 text; save it as UTF-8"},
+    {"Utf16WithoutAMark", std::string("\n0\0 \0D\0", 7), 2, 2,
+     "a zero byte, as UTF-16 text has; save the listing as UTF-8"},
     {"LineEndsOfCrAlone", "; header\r 0 D=0 B=0 A=0 R*S C0=0 D,0 M0=0 F-->Y M1=0 Jnxt AR=0\r", 1, 9,
      "a line end of CR alone; save the listing with LF or CR LF line ends"},
     {"Empty", "", 1, 1, "the listing gives no word; a word's line starts with its number 0..15"},

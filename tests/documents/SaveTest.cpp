@@ -289,9 +289,9 @@ TEST(Save, FailedInPlaceWriteKeepsOneCopyOfTheOldBytes)
                     ADD_FAILURE() << "no error raised";
                 } catch (const EInOutError& e) {
                     EXPECT_EQ(e.ErrorCode, DiskFullCode);
-                    EXPECT_EQ(std::string(e.what()), oldSize > SizeLimit
-                                                          ? "Disk full"
-                                                          : "Disk full. Its old bytes are kept in " + copy + " beside it");
+                    EXPECT_EQ(std::string(e.what()),
+                              oldSize > SizeLimit ? "Disk full"
+                                                  : "Disk full. Its old bytes are kept in " + copy + " beside it");
                 }
                 folder.RestoreLimits();
             }
@@ -508,7 +508,9 @@ bool ChangeFlags(const std::string& path, unsigned set, unsigned clear)
 // outlive its test folder).
 class TFlagsSet {
 public:
-    TFlagsSet(std::string path, unsigned flags) : Path(std::move(path)), Flags(flags), Set(ChangeFlags(Path, flags, 0)) {}
+    TFlagsSet(std::string path, unsigned flags) : Path(std::move(path)), Flags(flags), Set(ChangeFlags(Path, flags, 0))
+    {
+    }
     ~TFlagsSet()
     {
         if (Set)
@@ -665,7 +667,9 @@ TEST(Save, OwnerWithoutANumberInTheUserNamespaceIsKeptInPlace)
         TTestFolder folder;
         const std::string name = folder.MakeFile("prog.rom", Sequence(500), 0666);
         const bool root = ::geteuid() == 0;
-        ASSERT_EQ(::chown(name.c_str(), root ? nobody->pw_uid : static_cast<uid_t>(-1), root ? nobody->pw_gid : *otherGroup), 0);
+        ASSERT_EQ(
+            ::chown(name.c_str(), root ? nobody->pw_uid : static_cast<uid_t>(-1), root ? nobody->pw_gid : *otherGroup),
+            0);
         const struct stat before = StatOf(name);
 
         const int status = RunInNamespaces(true, false, [&] {

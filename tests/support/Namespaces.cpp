@@ -36,7 +36,8 @@ int Enter(bool newUser, bool newPid, const std::function<int()>& body)
     if (::unshare(flags) != 0)
         return NamespacesRefused;
     if (newUser
-        && (!WriteText("/proc/self/setgroups", "deny") || !WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
+        && (!WriteText("/proc/self/setgroups", "deny")
+            || !WriteText("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1")
             || !WriteText("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")))
         return NamespacesRefused;
     if (!newPid)
