@@ -7,7 +7,7 @@
 
 #include "FieldText.h"
 #include "TextFile.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ private:
     void Check() const
     {
         for (std::size_t i = 0; i < Text.size();) {
-            const std::size_t length = Utf8CharLength(Text.substr(i));
+            const std::size_t length = DecodeUtf8Char(Text.substr(i)).Length;
             const auto byte = static_cast<unsigned char>(Text[i]);
             if (length == 0) {
                 char hex[3];

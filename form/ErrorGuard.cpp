@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "Cp1251.h"
 #include "TForm1.h"
+#include "TextCodec.h"
 
 bool TForm1::Guarded(const std::function<void()>& handler)
 {

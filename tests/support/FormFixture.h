@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "Cp1251.h"
 #include "FormView.h"
 #include "HostFiles.h"
 #include "Layout.h"
 #include "ScriptedDialogs.h"
+#include "TextCodec.h"
 #include "TForm1.h"
 
 class TFakeView : public IFormView {

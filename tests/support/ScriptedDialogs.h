@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Cp1251.h"
 #include "ModalDialogs.h"
+#include "TextCodec.h"
 
 class ScriptedDialogs : public IModalDialogs {
 public:
