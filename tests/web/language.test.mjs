@@ -75,7 +75,7 @@ eachBrowser(bench => {
         assert.equal(await messageOf(page, 'ConfirmDialog'), `File ${' '.repeat(5)} is open.\nSave it before exiting?`);
         await pressButton(page, 'ConfirmDialog', 'No');
         await shown(page, 'Ended');
-        assert.deepEqual(await page.$$eval('#Ended p', paragraphs => paragraphs.map(p => p.textContent)),
+        assert.deepEqual(await page.$$eval('#Ended > *', lines => lines.map(line => line.textContent)),
             ['The Ventrik emulator has finished.', 'To start again, reload the page.']);
         await assertNoCyrillic(page, 'after Exit');
     });
