@@ -484,9 +484,8 @@ struct TMenuRow {
     std::string_view Menu;
 };
 constexpr TMenuRow MenuRows[] = {
-    {"N1", {}},          {"mnuNew", "N1"},   {"mnuOpen", "N1"}, {"mnuSave", "N1"},
-    {"mnuSaveAs", "N1"}, {"mnuClose", "N1"}, {{}, "N1"},        {"mnuReport", {}},
-    {"mnuTools", {}},    {ExamplesMenuName, "mnuTools"},
+    {"N1", {}},         {"mnuNew", "N1"}, {"mnuOpen", "N1"}, {"mnuSave", "N1"}, {"mnuSaveAs", "N1"},
+    {"mnuClose", "N1"}, {{}, "N1"},       {"mnuReport", {}}, {"mnuTools", {}},  {ExamplesMenuName, "mnuTools"},
 };
 
 constexpr std::size_t MenuCount = std::size(MenuRows) + std::size(Examples);

@@ -1,7 +1,7 @@
 #pragma once
 // Every modal interaction of the form goes through this interface: the confirmation prompt, the
-// open and save dialogs, the error box and the box that tells what an example does. Each front end plugs in its own; tests plug in a
-// scripted one. Texts are plain text, never markup.
+// open and save dialogs, the error box and the box that tells what an example does. Each front
+// end plugs in its own; tests plug in a scripted one. Texts are plain text, never markup.
 
 #include <optional>
 #include <string>

@@ -203,8 +203,8 @@ void TBenchWindow::CreateMenu()
             return !entry.Name.empty() && other.Menu == entry.Name;
         });
         if (opensMenu) {
-            QMenu* menu = entry.Menu.empty() ? bar->addMenu(Text(entry.Text))
-                                             : menus.at(entry.Menu)->addMenu(Text(entry.Text));
+            QMenu* menu
+                = entry.Menu.empty() ? bar->addMenu(Text(entry.Text)) : menus.at(entry.Menu)->addMenu(Text(entry.Text));
             menu->setObjectName(Name(entry.Name));
             menus[entry.Name] = menu;
             continue;

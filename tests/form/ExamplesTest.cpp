@@ -27,8 +27,9 @@ std::string FileBytes(const std::string& path)
 std::string OpenPrompt(const std::string& name)
 {
     return HexBytes("20 CE F2 EA F0 FB F2 20 D4 E0 E9 EB 20") + name + HexBytes("20 21 0A 0D")
-           + HexBytes("D1 EE F5 F0 E0 ED E8 F2 FC 20 E5 E3 EE 20 EF E5 F0 E5 E4 20 EE F2 EA F0 FB F2 E8 E5 EC 20 E4 F0 F3 "
-                      "E3 EE E3 EE 20 F4 E0 E9 EB E0 20 3F");
+           + HexBytes(
+               "D1 EE F5 F0 E0 ED E8 F2 FC 20 E5 E3 EE 20 EF E5 F0 E5 E4 20 EE F2 EA F0 FB F2 E8 E5 EC 20 E4 F0 F3 "
+               "E3 EE E3 EE 20 F4 E0 E9 EB E0 20 3F");
 }
 
 std::vector<const TExample*> AllExamples()
@@ -107,10 +108,8 @@ TEST_F(ExampleDocument, IsSavedOnlyUnderANameTheUserChooses)
         const char* Name;
         std::function<void()> Command;
     } commands[] = {
-        {"Save", [this] { Click("mnuSave"); }},
-        {"New", [this] { Click("mnuNew"); }},
-        {"Open", [this] { Click("mnuOpen"); }},
-        {"another example", [this] { Click("mnuExampleFirst"); }},
+        {"Save", [this] { Click("mnuSave"); }}, {"New", [this] { Click("mnuNew"); }},
+        {"Open", [this] { Click("mnuOpen"); }}, {"another example", [this] { Click("mnuExampleFirst"); }},
         {"closing", [this] { CloseWindow(); }},
     };
     for (const auto& c : commands) {
