@@ -42,5 +42,5 @@ inline constexpr TExample Examples[] = {
 // The example whose menu entry is `menuName`, or null.
 const TExample* ExampleOfMenu(std::string_view menuName);
 
-// The program of an example: the 128 bytes of its file as the build found them.
+// The program of an example, an entry of Examples: the 128 bytes of its file as the build found them.
 std::span<const Byte, RomSize> ExampleProgram(const TExample& example);
