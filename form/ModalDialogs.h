@@ -1,7 +1,7 @@
 #pragma once
 // Every modal interaction of the form goes through this interface: the confirmation prompt, the
-// open and save dialogs and the error box. Each front end plugs in its own; tests plug in a
-// scripted one. Texts are plain text, never markup.
+// open and save dialogs, the error box and the box that tells what an example does. Each front
+// end plugs in its own; tests plug in a scripted one. Texts are plain text, never markup.
 
 #include <optional>
 #include <string>
@@ -29,4 +29,6 @@ public:
     virtual std::optional<std::u16string> Execute(const TFileDialog& dialog) = 0;
     // The error box titled with the application title, error icon, OK.
     virtual void ShowError(const std::u16string& message) = 0;
+    // A box that tells something: its title, the text, an information icon, OK.
+    virtual void Inform(const std::u16string& title, const std::u16string& text) = 0;
 };

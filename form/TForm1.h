@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "DocumentFiles.h"
+#include "Examples.h"
 #include "FormView.h"
 #include "ModalDialogs.h"
 #include "Unit11.h"
@@ -25,7 +26,8 @@ public:
     // Runs any handler, for example Run(&TForm1::FormCreate) once the controls exist.
     bool Run(void (TForm1::*handler)());
     // A click on the button or menu item `control` (Button2, Button3, Button5, mnuNew, mnuOpen,
-    // mnuSave, mnuSaveAs, mnuClose, mnuReport); any other name has no handler and does nothing.
+    // mnuSave, mnuSaveAs, mnuClose, mnuReport, an example's entry); any other name has no handler
+    // and does nothing.
     bool Click(std::string_view control);
     // A request to close the window (its close button, or a command that asked to close): runs
     // FormClose and is true when the window closes.
@@ -83,6 +85,9 @@ public:
     void mnuSaveAsClick();
     void mnuCloseClick();
     void mnuReportClick();
+    // An example's entry: opens its program as Open opens a chosen file, under the example's file
+    // name but bound to no file (Save asks for a name), and tells what the example does.
+    void mnuExampleClick(const TExample& example);
     enum class TCloseAction { caNone, caFree };
     void FormClose(TCloseAction& Action);  // caNone keeps the window open
     void NewFile();

@@ -57,6 +57,9 @@ EM_ASYNC_JS(char16_t*, JsExecute,
 EM_ASYNC_JS(void, JsShowError, (const char16_t* text, int length),
             { await Module.page.showError(UTF16ToString(text, 2 * length)); });
 
+EM_ASYNC_JS(void, JsInform, (const char16_t* title, int titleLength, const char16_t* text, int length),
+            { await Module.page.inform(UTF16ToString(title, 2 * titleLength), UTF16ToString(text, 2 * length)); });
+
 EM_ASYNC_JS(int, JsFetch, (const char16_t* name, int length, int size),
             { return await Module.page.fetch(UTF16ToString(name, 2 * length), size) ? 1 : 0; });
 
@@ -133,6 +136,11 @@ std::optional<std::u16string> Execute(const TFileDialog& dialog)
 }
 
 void ShowError(const std::u16string& message) { JsShowError(message.data(), Length(message)); }
+
+void Inform(const std::u16string& title, const std::u16string& text)
+{
+    JsInform(title.data(), Length(title), text.data(), Length(text));
+}
 
 bool Fetch(const std::u16string& name, int size) { return JsFetch(name.data(), Length(name), size) != 0; }
 

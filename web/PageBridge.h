@@ -25,6 +25,8 @@ std::u16string Confirm(const std::u16string& text);
 // Shows the dialog of the form named dialog.Name; the chosen name, or nothing when cancelled.
 std::optional<std::u16string> Execute(const TFileDialog& dialog);
 void ShowError(const std::u16string& message);
+// The information box titled `title`.
+void Inform(const std::u16string& title, const std::u16string& text);
 
 // Copies the first `size` bytes of the file the open dialog chose into the module's file
 // system as `name`; false when the browser refused to read it.

@@ -30,3 +30,8 @@ TAnswer PageDialogs::Confirm(const std::u16string& text)
 std::optional<std::u16string> PageDialogs::Execute(const TFileDialog& dialog) { return PageBridge::Execute(dialog); }
 
 void PageDialogs::ShowError(const std::u16string& message) { PageBridge::ShowError(MessageLines(message)); }
+
+void PageDialogs::Inform(const std::u16string& title, const std::u16string& text)
+{
+    PageBridge::Inform(title, MessageLines(text));
+}

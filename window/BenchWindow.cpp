@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLineEdit>
+#include <QScreen>
+
+#include <utility>
 
 #include "Layout.h"
 
@@ -21,6 +24,7 @@ TBenchWindow::TBenchWindow(IModalDialogs& dialogs, QWidget* parent) : QMainWindo
     setObjectName(QString::fromLatin1(FormName.data(), static_cast<qsizetype>(FormName.size())));
     move(3, 2);
     CreateControls();
+    FitToScreen();
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
             ProgramRows[word][byte] = Field(EditName(ProgramEdit(word, byte)));
@@ -31,9 +35,13 @@ QLineEdit* TBenchWindow::Field(std::string_view name) const { return Fields.find
 
 std::u16string TBenchWindow::EditText(std::string_view field) const { return Field(field)->text().toStdU16String(); }
 
+// A field shows the start of its text, as the trainer's fields do, also where it is longer than
+// the field.
 void TBenchWindow::SetEditText(std::string_view field, const std::u16string& text)
 {
-    Field(field)->setText(Text(text));
+    QLineEdit* edit = Field(field);
+    edit->setText(Text(text));
+    edit->setCursorPosition(0);
 }
 
 void TBenchWindow::SetRowColour(int word, std::optional<TColour> colour)
@@ -58,6 +66,14 @@ void TBenchWindow::SetCaption(const std::u16string& caption)
     setWindowTitle(Text(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
+void TBenchWindow::FitToScreen()
+{
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QPoint corner = frameGeometry().topLeft() - room.topLeft();  // the window's place on the screen
+    resize(sizeHint().boundedTo(room.size() - frame - QSize(corner.x(), corner.y())));
+}
+
 void TBenchWindow::Command(std::string_view name)
 {
     Form.Click(name);
@@ -66,3 +82,10 @@ void TBenchWindow::Command(std::string_view name)
 }
 
 void TBenchWindow::closeEvent(QCloseEvent* event) { event->setAccepted(Form.Close()); }
+
+void TBenchWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!std::exchange(Fitted, true))
+        FitToScreen();
+}

@@ -2,7 +2,8 @@
 // The bench window: a Qt view over the form. It creates every control from the layout table with
 // its accessible name, shows what the form writes into its fields, rows (in colour and in the
 // fields' accessible descriptions) and caption, and hands every click, menu
-// command and close request to the form.
+// command and close request to the form. The bench stands in a scroll area, which shows scroll
+// bars only when the window is smaller than the bench (a small screen, a large scale factor).
 
 #include <QMainWindow>
 #include <array>
@@ -36,12 +37,16 @@ public:
 protected:
     // Every request to close the window asks the form, which may keep it open.
     void closeEvent(QCloseEvent* event) override;
+    // Shown for the first time, the window knows its frame and fits the screen with it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Creates every control of the layout table at its place, the menu bar and the tab order;
     // every button and menu item hands its click to the form.
     void CreateControls();
     void CreateMenu();
+    // The whole bench where the screen has room for it, else as much as it has, with scroll bars.
+    void FitToScreen();
     void SetTabOrder();
     // Runs the command of the button or menu item `name`, then closes the window when it asked to.
     void Command(std::string_view name);
@@ -51,4 +56,5 @@ private:
     std::map<std::string, QLineEdit*, std::less<>> Fields;    // every edit field by name
     std::map<std::string, QWidget*, std::less<>> Named;       // every named control
     std::array<std::array<QLineEdit*, 8>, 16> ProgramRows{};  // the program fields of each word
+    bool Fitted = false;                                      // fitted to the screen with its frame
 };

@@ -66,6 +66,13 @@ std::unique_ptr<QMessageBox> QtModalDialogs::ErrorBox(const QString& message, QW
     return box;
 }
 
+std::unique_ptr<QMessageBox> QtModalDialogs::InformationBox(const QString& title, const QString& text, QWidget* owner)
+{
+    auto box = PlainBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+    NameButtons(*box, {{QMessageBox::Ok, "Box.OK"}});
+    return box;
+}
+
 // Starts in InitialDir as the document commands set it for the host.
 std::unique_ptr<QFileDialog> QtModalDialogs::FileDialogBox(const TFileDialog& dialog, QWidget* owner)
 {
@@ -105,3 +112,8 @@ std::optional<std::u16string> QtModalDialogs::Execute(const TFileDialog& dialog)
 }
 
 void QtModalDialogs::ShowError(const std::u16string& message) { ErrorBox(Text(message), Owner())->exec(); }
+
+void QtModalDialogs::Inform(const std::u16string& title, const std::u16string& text)
+{
+    InformationBox(Text(title), Text(text), Owner())->exec();
+}

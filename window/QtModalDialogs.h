@@ -1,7 +1,7 @@
 #pragma once
-// The program's modal interaction: QMessageBox for the prompt and the error box, QFileDialog for
-// the open and save dialogs. Each box is built by its own function, so that its settings can be
-// seen before it runs.
+// The program's modal interaction: QMessageBox for the prompt, the error box and the information
+// box, QFileDialog for the open and save dialogs. Each box is built by its own function, so that
+// its settings can be seen before it runs.
 
 #include <QString>
 #include <memory>
@@ -17,8 +17,10 @@ public:
     TAnswer Confirm(const std::u16string& text) override;
     std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
     void ShowError(const std::u16string& message) override;
+    void Inform(const std::u16string& title, const std::u16string& text) override;
 
     static std::unique_ptr<QMessageBox> ConfirmBox(const QString& text, QWidget* owner);
     static std::unique_ptr<QMessageBox> ErrorBox(const QString& message, QWidget* owner);
+    static std::unique_ptr<QMessageBox> InformationBox(const QString& title, const QString& text, QWidget* owner);
     static std::unique_ptr<QFileDialog> FileDialogBox(const TFileDialog& dialog, QWidget* owner);
 };

@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include <vector>
 
+#include "Examples.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -184,9 +186,23 @@ using Layout = WindowFixture;
 TEST_F(Layout, WindowIsForm1WithAFixedClientArea)
 {
     EXPECT_EQ(Window->objectName(), "Form1");
-    EXPECT_EQ(Window->centralWidget()->minimumSize(), QSize(785, 665));
-    EXPECT_EQ(Window->centralWidget()->maximumSize(), QSize(785, 665));
+    EXPECT_EQ(Client()->minimumSize(), QSize(785, 665));
+    EXPECT_EQ(Client()->maximumSize(), QSize(785, 665));
     EXPECT_EQ(Cp1251Bytes(Window->windowTitle()), CaptionPrefix + "     ");
+}
+
+// On a screen with room for it (the tests' 1366 x 768 at a scale factor of 1) the window shows
+// the whole client area right under the menu bar, with no scroll bar.
+TEST_F(Layout, TheWholeBenchShowsWithoutScrollBarsWhereTheScreenHasRoom)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    auto* scroll = Window->findChild<QScrollArea*>(QStringLiteral("BenchScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scroll->viewport()->size(), QSize(785, 665));
+    EXPECT_EQ(Client()->mapTo(Window.get(), QPoint(0, 0)), QPoint(0, Window->menuBar()->height()));
+    EXPECT_EQ(Window->size(), QSize(785, 665 + Window->menuBar()->height()));
 }
 
 TEST_F(Layout, NamedControlsStandAtTheirPlacesWithTheirTexts)
@@ -195,7 +211,7 @@ TEST_F(Layout, NamedControlsStandAtTheirPlacesWithTheirTexts)
         SCOPED_TRACE(place.Name);
         auto* widget = Window->findChild<QWidget*>(QString::fromLatin1(place.Name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget(), Window->centralWidget());
+        EXPECT_EQ(widget->parentWidget(), Client());
         EXPECT_EQ(widget->geometry(), place.Geometry);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(Cp1251Bytes(edit->text()), place.Text);
@@ -231,7 +247,7 @@ TEST_F(Layout, NumberedFieldsFollowTheirPanels)
 
 TEST_F(Layout, LabelsStandAtTheirPlacesAndHeadingLettersAreLarger)
 {
-    const QList<QLabel*> all = Window->centralWidget()->findChildren<QLabel*>();
+    const QList<QLabel*> all = Client()->findChildren<QLabel*>();
     EXPECT_EQ(all.size(), int(std::size(Labels)));
     for (const TLabelPlace& place : Labels) {
         SCOPED_TRACE(place.Text);
@@ -245,10 +261,10 @@ TEST_F(Layout, LabelsStandAtTheirPlacesAndHeadingLettersAreLarger)
     }
 }
 
-TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
+TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
 {
     const QList<QAction*> top = Window->menuBar()->actions();
-    ASSERT_EQ(top.size(), 2);
+    ASSERT_EQ(top.size(), 3);
     QMenu* file = top[0]->menu();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->objectName(), "N1");
@@ -270,6 +286,22 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
     EXPECT_EQ(top[1]->objectName(), "mnuReport");
     EXPECT_EQ(Cp1251Bytes(top[1]->text()), "\xCE\xF2\xF7\xE5\xF2");  // "Отчет"
     EXPECT_EQ(top[1]->menu(), nullptr);
+
+    // Ventrik's own menu after the trainer's, with the examples in a submenu, each by its title.
+    QMenu* tools = top[2]->menu();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->objectName(), "mnuTools");
+    EXPECT_EQ(Cp1251Bytes(tools->title()), "\xD1\xE5\xF0\xE2\xE8\xF1");  // "Сервис"
+    auto* examples = tools->findChild<QMenu*>(QStringLiteral("mnuExamples"));
+    ASSERT_NE(examples, nullptr);
+    EXPECT_TRUE(tools->actions().contains(examples->menuAction()));
+    EXPECT_EQ(Cp1251Bytes(examples->title()), "\xCF\xF0\xE8\xEC\xE5\xF0\xFB");  // "Примеры"
+    const QList<QAction*> entries = examples->actions();
+    ASSERT_EQ(entries.size(), int(std::size(Examples)));
+    for (int i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i]->objectName().toStdString(), Examples[i].MenuName);
+        EXPECT_EQ(entries[i]->text().toStdU16String(), BenchText(Examples[i].Title));
+    }
 }
 
 TEST_F(Layout, TabOrderRunsThroughThePanelsThenButtonsDecodeLinesAndGrids)

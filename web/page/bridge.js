@@ -15,7 +15,7 @@ async function settled(work, failed) {
 
 // Loads the module, its bench in the language of the code `language` (Russian for any other).
 // `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
-// (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError;
+// (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError, inform;
 // `files`: execute, fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the
 // module's code where the page carries it itself.
 export async function startModule({ language, view, boxes, files, end, wasmBinary }) {
@@ -36,6 +36,7 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         setCaption: view.setCaption,
         confirm: text => settled(() => boxes.confirm(text), ''),
         showError: text => settled(() => boxes.showError(text)),
+        inform: (title, text) => settled(() => boxes.inform(title, text)),
         execute: dialog => settled(() => files.execute(dialog), null),
         fetch: (name, size) => settled(() => files.fetch(name, size), false),
         bindOpened: () => files.bindOpened(),

@@ -1,5 +1,5 @@
-// The modal boxes of the page: the confirmation prompt, the error box and the save dialogs of
-// the download path. Each is a <dialog> shown modally; its promise settles with the answer.
+// The modal boxes of the page: the confirmation prompt, the error box, the information box and
+// the save dialogs of the download path. Each is a <dialog> shown modally; its promise settles with the answer.
 // Texts are set as plain text, never as markup; their lines are broken by line feeds. The
 // boxes' own texts come from the module (showTexts), in the bench's language.
 
@@ -35,6 +35,7 @@ export function showTexts(pageTexts) {
     }
     document.getElementById('ErrorTitle').textContent = texts.errorTitle;
     labelButton(document.querySelector('#ErrorDialog button[value="OK"]'), texts.ok);
+    labelButton(document.querySelector('#InfoDialog button[value="OK"]'), texts.ok);
 }
 
 // Shows a dialog and resolves with the value of the button that closed it, or "" for Esc.
@@ -71,6 +72,14 @@ export async function confirmBox(text) {
 // The error box titled with the application title; OK or Esc closes it.
 export async function errorBox(text) {
     const dialog = document.getElementById('ErrorDialog');
+    dialog.querySelector('.message').textContent = text;
+    await answer(dialog);
+}
+
+// The information box titled `title`; OK or Esc closes it.
+export async function infoBox(title, text) {
+    const dialog = document.getElementById('InfoDialog');
+    document.getElementById('InfoTitle').textContent = title;
     dialog.querySelector('.message').textContent = text;
     await answer(dialog);
 }
