@@ -4,6 +4,7 @@
 
 #include "Layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Catalogue.h"
@@ -476,22 +477,35 @@ constexpr std::array<TGrid, 4> GridTables[LanguageCount] = {
 };
 
 // The menu bar: each entry's text is the catalogue's text of its name (the empty one has none).
+// mnuTools is Ventrik's own, after the trainer's menus.
 struct TMenuRow {
     std::string_view Name;
     std::string_view Menu;
 };
 constexpr TMenuRow MenuRows[] = {
-    {"N1", {}},          {"mnuNew", "N1"},   {"mnuOpen", "N1"}, {"mnuSave", "N1"},
-    {"mnuSaveAs", "N1"}, {"mnuClose", "N1"}, {{}, "N1"},        {"mnuReport", {}},
+    {"N1", {}},
+    {"mnuNew", "N1"},
+    {"mnuOpen", "N1"},
+    {"mnuSave", "N1"},
+    {"mnuSaveAs", "N1"},
+    {"mnuClose", "N1"},
+    {{}, "N1"},
+    {"mnuReport", {}},
+    {"mnuTools", {}},
+    {"mnuCheckLab", "mnuTools"},
+    {"mnuCopyLink", "mnuTools"},
 };
+
+// The entries of the page alone: only the page has an address to link a program to.
+constexpr std::string_view PageOnlyEntries[] = {"mnuCopyLink"};
 
 consteval std::array<TMenuEntry, std::size(MenuRows)> MakeMenu(TLanguage language)
 {
     std::array<TMenuEntry, std::size(MenuRows)> entries{};
     for (std::size_t i = 0; i < std::size(MenuRows); ++i) {
         const TMenuRow& row = MenuRows[i];
-        entries[i]
-            = {row.Name, row.Name.empty() ? std::u16string_view() : BenchText(TTextKey(row.Name), language), row.Menu};
+        entries[i] = {row.Name, row.Name.empty() ? std::u16string_view() : BenchText(TTextKey(row.Name), language),
+                      row.Menu, std::ranges::find(PageOnlyEntries, row.Name) != std::end(PageOnlyEntries)};
     }
     return entries;
 }

@@ -1,13 +1,14 @@
 #pragma once
 // The program's modal interaction: QMessageBox for the prompt and the error box, QFileDialog for
-// the open and save dialogs. Each box is built by its own function, so that its settings can be
-// seen before it runs.
+// the open and save dialogs, a dialog with a table for a lab's results. Each box is built by its own function, so that
+// its settings can be seen before it runs.
 
 #include <QString>
 #include <memory>
 
 #include "ModalDialogs.h"
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 class QWidget;
@@ -17,8 +18,10 @@ public:
     TAnswer Confirm(const std::u16string& text) override;
     std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
     void ShowError(const std::u16string& message) override;
+    void ShowLabResults(const TLabResults& results) override;
 
     static std::unique_ptr<QMessageBox> ConfirmBox(const QString& text, QWidget* owner);
     static std::unique_ptr<QMessageBox> ErrorBox(const QString& message, QWidget* owner);
     static std::unique_ptr<QFileDialog> FileDialogBox(const TFileDialog& dialog, QWidget* owner);
+    static std::unique_ptr<QDialog> LabResultsBox(const TLabResults& results, QWidget* owner);
 };

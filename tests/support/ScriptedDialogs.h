@@ -1,6 +1,6 @@
 #pragma once
-// The modal interaction of the form, scripted for tests: records every error box, prompt and
-// file dialog shown, and answers from queues the test fills beforehand. A prompt or dialog with
+// The modal interaction of the form, scripted for tests: records every error box, prompt, file
+// dialog and lab's results shown, and answers from queues the test fills beforehand. A prompt or dialog with
 // no scripted answer left fails the test and answers Cancel.
 
 #include <gtest/gtest.h>
@@ -21,6 +21,7 @@ public:
     std::vector<std::u16string> Prompts;  // texts of the prompts shown
     std::vector<TFileDialog> Opened;      // settings of the file dialogs shown
     std::vector<std::u16string> Errors;   // messages of the error boxes shown
+    std::vector<TLabResults> LabResults;  // the labs' results shown
 
     TAnswer Confirm(const std::u16string& text) override
     {
@@ -48,4 +49,6 @@ public:
     }
 
     void ShowError(const std::u16string& message) override { Errors.push_back(message); }
+
+    void ShowLabResults(const TLabResults& results) override { LabResults.push_back(results); }
 };

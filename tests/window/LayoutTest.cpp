@@ -12,6 +12,7 @@
 
 #include <vector>
 
+#include "TestBytes.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -245,10 +246,10 @@ TEST_F(Layout, LabelsStandAtTheirPlacesAndHeadingLettersAreLarger)
     }
 }
 
-TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
+TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
 {
     const QList<QAction*> top = Window->menuBar()->actions();
-    ASSERT_EQ(top.size(), 2);
+    ASSERT_EQ(top.size(), 3);
     QMenu* file = top[0]->menu();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->objectName(), "N1");
@@ -270,6 +271,18 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
     EXPECT_EQ(top[1]->objectName(), "mnuReport");
     EXPECT_EQ(Cp1251Bytes(top[1]->text()), "\xCE\xF2\xF7\xE5\xF2");  // "Отчет"
     EXPECT_EQ(top[1]->menu(), nullptr);
+
+    // Ventrik's own menu after the trainer's; the program's link is the page's alone.
+    QMenu* tools = top[2]->menu();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->objectName(), "mnuTools");
+    EXPECT_EQ(Cp1251Bytes(tools->title()), "\xD1\xE5\xF0\xE2\xE8\xF1");  // "Сервис"
+    auto* check = Window->findChild<QAction*>(QStringLiteral("mnuCheckLab"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(tools->actions().contains(check));
+    EXPECT_EQ(Cp1251Bytes(check->text()),  // "Проверить по лабораторной..."
+              HexBytes("CF F0 EE E2 E5 F0 E8 F2 FC 20 EF EE 20 EB E0 E1 EE F0 E0 F2 EE F0 ED EE E9 2E 2E 2E"));
+    EXPECT_EQ(Window->findChild<QAction*>(QStringLiteral("mnuCopyLink")), nullptr);
 }
 
 TEST_F(Layout, TabOrderRunsThroughThePanelsThenButtonsDecodeLinesAndGrids)
