@@ -504,8 +504,9 @@ consteval std::array<TMenuEntry, std::size(MenuRows)> MakeMenu(TLanguage languag
     std::array<TMenuEntry, std::size(MenuRows)> entries{};
     for (std::size_t i = 0; i < std::size(MenuRows); ++i) {
         const TMenuRow& row = MenuRows[i];
-        entries[i] = {row.Name, row.Name.empty() ? std::u16string_view() : BenchText(TTextKey(row.Name), language),
-                      row.Menu, std::ranges::find(PageOnlyEntries, row.Name) != std::end(PageOnlyEntries)};
+        entries[i] = {
+            row.Name, row.Name.empty() ? std::u16string_view() : BenchText(TTextKey(row.Name), language), row.Menu,
+            std::find(std::begin(PageOnlyEntries), std::end(PageOnlyEntries), row.Name) != std::end(PageOnlyEntries)};
     }
     return entries;
 }

@@ -30,3 +30,5 @@ TAnswer PageDialogs::Confirm(const std::u16string& text)
 std::optional<std::u16string> PageDialogs::Execute(const TFileDialog& dialog) { return PageBridge::Execute(dialog); }
 
 void PageDialogs::ShowError(const std::u16string& message) { PageBridge::ShowError(MessageLines(message)); }
+
+void PageDialogs::ShowLabResults(const TLabResults& results) { PageBridge::ShowLabResults(results); }

@@ -10,4 +10,5 @@ public:
     TAnswer Confirm(const std::u16string& text) override;
     std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
     void ShowError(const std::u16string& message) override;
+    void ShowLabResults(const TLabResults& results) override;
 };

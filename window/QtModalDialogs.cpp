@@ -131,10 +131,11 @@ std::unique_ptr<QDialog> QtModalDialogs::LabResultsBox(const TLabResults& result
         }
     table->resizeColumnsToContents();
     table->horizontalHeader()->setStretchLastSection(true);
+    // As wide as its columns and as high as its rows, up to the most it takes of the screen.
     const int frame = 2 * table->frameWidth();
-    table->setMinimumSize(
-        std::min(table->horizontalHeader()->length() + frame, MaxTableWidth),
-        std::min(table->horizontalHeader()->height() + table->verticalHeader()->length() + frame, MaxTableHeight));
+    table->setMinimumWidth(std::min(table->horizontalHeader()->length() + frame, MaxTableWidth));
+    table->setFixedHeight(std::min(
+        table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame, MaxTableHeight));
     layout->addWidget(table);
 
     QStringList lines;

@@ -8,7 +8,8 @@ import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 
 import {
-    click, cp1251, eachBrowser, fileMenu, hasCyrillic, hidden, isShown, layoutOf, pressButton, programEdit, shown, test,
+    chooseFile, click, cp1251, eachBrowser, fileMenu, hasCyrillic, hidden, isShown, layoutOf, pressButton, programEdit,
+    shown, test,
 } from './support.mjs';
 
 const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -69,6 +70,27 @@ eachBrowser(bench => {
         assert.deepEqual(await axeViolations(page), [], 'after Exit');
     });
 
+    test('axe-core finds no violation with a lab\'s results or a program\'s link in their boxes', async t => {
+        const refusingClipboard = () => Object.defineProperty(navigator, 'clipboard', {
+            value: { writeText: async () => { throw new DOMException('refused', 'NotAllowedError'); } },
+        });
+        const page = await bench.open(t, '', undefined, refusingClipboard);
+        const lab = 'title Steps\ncase one step\n steps 1\n expect PC=0001 SP=00\ncase hidden\n expect Z=1\n hidden\n';
+        await chooseFile(page, async () => {
+            await click(page, 'mnuTools');
+            await click(page, 'mnuCheckLab');
+        }, { name: 'steps.lab', bytes: Buffer.from(lab) });
+        await shown(page, 'LabResults');
+        assert.deepEqual(await axeViolations(page), [], 'results');
+        await page.keyboard.press('Escape');
+        await hidden(page, 'LabResults');
+
+        await click(page, 'mnuTools');
+        await click(page, 'mnuCopyLink');
+        await shown(page, 'LinkDialog');
+        assert.deepEqual(await axeViolations(page), [], 'link');
+    });
+
     test('axe-core finds no violation on the English bench', async t => {
         const page = await bench.open(t, '?lang=en');
         assert.deepEqual(await axeViolations(page), []);
@@ -108,6 +130,8 @@ eachBrowser(bench => {
         assert.equal(await isShown(page, '#N1Items'), false, 'Alt opens no menu');
         await page.keyboard.press('ArrowRight');
         assert.equal(await focused(page), 'mnuReport');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await focused(page), 'mnuTools');
         await page.keyboard.press('ArrowRight');
         assert.equal(await focused(page), 'N1', 'round to the first');
         await page.keyboard.press('Enter');
@@ -161,7 +185,8 @@ eachBrowser(bench => {
         assert.deepEqual(await menuItems(), layout.menu.map(entry => entry.text));
         await click(page, 'N1');
         const file = layout.menu[0].items.map(item => item.text).filter(text => text); // the empty entry is left out
-        assert.deepEqual((await menuItems()).sort(), [layout.menu[0].text, ...file, layout.menu[1].text].sort());
+        const bar = layout.menu.map(entry => entry.text);
+        assert.deepEqual((await menuItems()).sort(), [...bar, ...file].sort());
     });
 
     test('in English the accessibility tree names every field, grid and menu item in English', async t => {
