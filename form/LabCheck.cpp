@@ -2,8 +2,11 @@
 // ventrik-trace --lab grades a program file, and the results shown to the student: every
 // visible case with what it expected and what the program left, the hidden cases only counted.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Catalogue.h"
 #include "FileDialogs.h"

@@ -1,7 +1,8 @@
 // The page: builds the bench from the layout tables of the module in the language the address
 // asks for ("?lang=en"; Russian without it), hands every click and menu command to the form
-// inside the module, and gives the form its fields, colours, caption, boxes and files. One
-// command runs at a time, as in the desktop window.
+// inside the module, and gives the form its fields, colours, caption, boxes and files; a program
+// the address carries ("#rom=...") opens as Open opens a file. One command runs at a time, as
+// in the desktop window.
 
 import { startModule } from './bridge.js';
 import { confirmBox, copyLink, errorBox, labResultsBox, showTexts } from './dialogs.js';
