@@ -22,9 +22,12 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     {"mnuSaveAs", u"Сохранить как", u"Save as"},
     {"mnuClose", u"Выйти", u"Exit"},
     {"mnuReport", u"Отчет", u"Report"},
-    // The menu of Ventrik's own, after the trainer's, and its submenu of example programs.
+    // The menu of Ventrik's own, on the bar after "Отчет": its submenu of example programs, the
+    // lab check and the program's link.
     {"mnuTools", u"Сервис", u"Tools"},
     {"mnuExamples", u"Примеры", u"Examples"},
+    {"mnuCheckLab", u"Проверить по лабораторной...", u"Check against a lab..."},
+    {"mnuCopyLink", u"Копировать ссылку на программу", u"Copy link to the program"},
     // The buttons by their names. "Загрузить комады" lacks a letter, as on the trainer; kept.
     {"Button5", u"Выполнить команды", u"Execute command"},
     {"Button3", u"Сброс регистр. и флаг.", u"Reset regs. and flags"},
@@ -140,6 +143,7 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     // The file dialogs' descriptions of their file types.
     {"Filter.Program", u"Файлы для стенда Ventrik", u"Ventrik bench files"},
     {"Filter.Report", u"Файлы для отчета-Ventrik", u"Ventrik report files"},
+    {"Filter.Lab", u"Лабораторные работы Ventrik", u"Ventrik lab files"},
     // The prompts before a document is dropped. "%1" stands for the name part of the file name;
     // LF CR breaks a line. The order of the break, the blanks, the lower-case "файл" and the
     // question mark without a blank in the untitled New prompt are the trainer's own.
@@ -253,6 +257,26 @@ inline constexpr TCatalogueEntry Catalogue[] = {
      u"Before running: RON1 = 0101, RON2 = 0011.\nIt leaves: RON3 = 0101."},
     {"Example.Run", u"Наберите значения в полях регистров, нажмите «Загрузить комады» и выполняйте по шагам.",
      u"Type the values into the register fields, press \"Load commands\", then step with \"Execute command\"."},
+    // The box of a lab's results: its title, the table's column headings, a case's result and
+    // points ("%1" scored of "%2" the case is worth), and the lines under the table: hidden cases
+    // counted ("%1" of them, "%2" passed), the points of every case.
+    {"Lab.Title", u"Проверка по лабораторной", u"Lab check"},
+    {"Lab.Case", u"Случай", u"Case"},
+    {"Lab.Result", u"Результат", u"Result"},
+    {"Lab.Expected", u"Ожидается", u"Expected"},
+    {"Lab.Held", u"Получено", u"Held"},
+    {"Lab.Points", u"Баллы", u"Points"},
+    {"Lab.Passed", u"Пройден", u"Passed"},
+    {"Lab.Failed", u"Не пройден", u"Failed"},
+    {"Lab.PointsOf", u"%1 из %2", u"%1 of %2"},
+    {"Lab.NoVisible", u"Все случаи лабораторной скрыты.", u"Every case of the lab is hidden."},
+    {"Lab.Hidden", u"Скрытые случаи: %1, пройдено: %2.", u"Hidden cases: %1, passed: %2."},
+    {"Lab.Score", u"Баллы за все случаи: %1 из %2.", u"Points for every case: %1 of %2."},
+    // The page's link to the program in the panel: what it says once the link is copied, and the
+    // box that shows the link where the browser refuses the clipboard.
+    {"Link.Copied", u"Ссылка на программу скопирована.", u"Link to the program copied."},
+    {"Link.Title", u"Ссылка на программу", u"Link to the program"},
+    {"Link.Label", u"Скопируйте ссылку:", u"Copy the link:"},
     // The page once "Выйти" has closed the bench.
     {"Ended", u"Работа эмулятора Ventrik завершена.", u"The Ventrik emulator has finished."},
     {"Ended.Again", u"Чтобы начать снова, обновите страницу.", u"To start again, reload the page."},

@@ -1,47 +1,18 @@
-// The commands of the menu N1, the report and the examples: they bind the program memory to a
-// file, keep the caption in step with the file name and ask before the current program is dropped.
+// The commands of the menu N1, the report, the examples and the program's link: they bind the
+// program memory to a file, keep the caption in step with the file name and ask before the current
+// program is dropped.
 
-#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
 
-#include "HostText.h"
 #include "Catalogue.h"
+#include "FileDialogs.h"
+#include "HostText.h"
+#include "ProgramLink.h"
 #include "TForm1.h"
 
 namespace {
-
-// Where the file dialogs start: the given folder on Windows ("c:\" for Open, "C:\" for the
-// saves, as the trainer has them), the home folder elsewhere (the root folder when HOME is unset).
-std::u16string StartFolder([[maybe_unused]] std::u16string_view windowsFolder)
-{
-#ifdef _WIN32
-    return std::u16string(windowsFolder);
-#else
-    const char* home = std::getenv("HOME");
-    return home && *home ? Utf16(home) : u"/";
-#endif
-}
-
-// A chosen name whose name part has no extension gets the dialog's default one.
-std::u16string WithDefaultExt(const std::u16string& chosen, const TFileDialog& dialog)
-{
-    if (dialog.DefaultExt.empty() || TForm1::NamePart(chosen).find(u'.') != std::u16string::npos)
-        return chosen;
-    return chosen + u'.' + dialog.DefaultExt;
-}
-
-// Runs a file dialog from its start folder; the chosen name with its default extension, or
-// nothing when the user cancelled.
-std::optional<std::u16string> RunDialog(IModalDialogs& dialogs, TFileDialog& dialog, std::u16string_view windowsFolder)
-{
-    dialog.InitialDir = StartFolder(windowsFolder);
-    const std::optional<std::u16string> chosen = dialogs.Execute(dialog);
-    if (!chosen)
-        return std::nullopt;
-    return WithDefaultExt(*chosen, dialog);
-}
 
 // The text without the blanks at either end.
 std::u16string Trimmed(std::u16string_view text)
@@ -63,8 +34,9 @@ std::u16string PromptText(TTextKey prompt, const std::u16string& fileName)
 }  // namespace
 
 // Answers the prompt before the document is dropped. True when the command goes on: No, or
-// Yes and the document saved (state 1, or an example's program, under a name the user chooses;
-// state 2 to its file). Cancel, or a cancelled save dialog, stops the command.
+// Yes and the document saved (state 1, an example's program or a program opened from a link,
+// under a name the user chooses; state 2 to its file). Cancel, or a cancelled save dialog, stops
+// the command.
 bool TForm1::GoOnAfter(TAnswer answer)
 {
     if (answer == TAnswer::Cancel)
@@ -165,6 +137,33 @@ void TForm1::OpenGivenFile(const std::u16string& name)
     if (!name.empty())
         Guarded([this, &name] { OpenChosenFile(name); });
 }
+
+void TForm1::OpenGivenLink(std::string_view link)
+{
+    if (IsProgramLink(link))
+        Guarded([this, link] { OpenProgramLink(link); });
+}
+
+// A link's program is read before anything is asked, so a broken link changes nothing and asks
+// nothing; once opened it stands as a new document does, under the untitled name, with
+// something to save.
+void TForm1::OpenProgramLink(std::string_view link)
+{
+    TMachineState linked{};
+    LoadProgramLink(linked, link);
+    if (FileState != NothingToSave && !GoOnAfter(Dialogs.Confirm(PromptText("Prompt.Open", FileName))))
+        return;
+    Machine = linked;
+    FileName = BenchText("UntitledName");
+    NameChosen = false;
+    SetCaption();
+    FileState = BoundToFile;
+    ShowAll();
+}
+
+// The link of the program the panel shows, converted as a save converts it (without taking it
+// into the machine).
+void TForm1::mnuCopyLinkClick() { View.CopyLink(ProgramLink(PanelProgram())); }
 
 // Writes program memory as the machine holds it; typing alone leaves nothing to save (the trainer's own).
 void TForm1::mnuSaveClick()

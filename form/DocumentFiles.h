@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "LabFile.h"
 #include "ReportFile.h"
 #include "Unit11.h"
 
@@ -17,4 +18,6 @@ public:
     virtual void SaveProgram(const TMachineState& state, const std::u16string& name) = 0;
     // Builds the report of rows and writes it to the file `name`, replacing it whole.
     virtual void SaveReport(const std::u16string& name, const TReportRows& rows) = 0;
+    // The lab of the lab file `name`, read whole; raises ELabError when its text is no lab.
+    virtual TLab LoadLab(const std::u16string& name) = 0;
 };

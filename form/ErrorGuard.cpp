@@ -37,11 +37,12 @@ struct THandler {
 };
 
 constexpr THandler ClickHandlers[] = {
-    {"Button5", &TForm1::Button5Click},     {"Button3", &TForm1::Button3Click},
-    {"Button2", &TForm1::Button2Click},     {"mnuNew", &TForm1::mnuNewClick},
-    {"mnuOpen", &TForm1::mnuOpenClick},     {"mnuSave", &TForm1::mnuSaveClick},
-    {"mnuSaveAs", &TForm1::mnuSaveAsClick}, {"mnuClose", &TForm1::mnuCloseClick},
-    {"mnuReport", &TForm1::mnuReportClick},
+    {"Button5", &TForm1::Button5Click},         {"Button3", &TForm1::Button3Click},
+    {"Button2", &TForm1::Button2Click},         {"mnuNew", &TForm1::mnuNewClick},
+    {"mnuOpen", &TForm1::mnuOpenClick},         {"mnuSave", &TForm1::mnuSaveClick},
+    {"mnuSaveAs", &TForm1::mnuSaveAsClick},     {"mnuClose", &TForm1::mnuCloseClick},
+    {"mnuReport", &TForm1::mnuReportClick},     {"mnuCheckLab", &TForm1::mnuCheckLabClick},
+    {"mnuCopyLink", &TForm1::mnuCopyLinkClick},
 };
 
 }  // namespace

@@ -28,6 +28,8 @@ void TForm1::FormCreate()
     OpenDialog1.Filter = programFilter;
     SaveDialog1.Filter = programFilter;
     SaveDialog2.Filter = std::u16string(BenchText("Filter.Report")) + u"|*.txt";
+    LabDialog.DefaultExt = u"lab";
+    LabDialog.Filter = std::u16string(BenchText("Filter.Lab")) + u"|*.lab";
 }
 
 void TForm1::ClearAll()

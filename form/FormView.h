@@ -1,6 +1,6 @@
 #pragma once
 // What the form needs of a front end: the texts of its edit fields, the colour of a program row
-// and the same told in words, and the caption. Fields are named as in the layout table
+// and the same told in words, the caption, and where a program's link goes. Fields are named as in the layout table
 // (Edit1..Edit164, PCEdit, SPEdit ...).
 
 #include <cstdint>
@@ -23,4 +23,8 @@ public:
     // what its colour shows (empty: nothing), for a user who cannot see the colour.
     virtual void SetRowDescription(int word, std::u16string_view description) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
+    // Puts the front end's address with a program's link after its "#" (link: "rom=...") where
+    // the user can paste it. Only the page has an address to link to and the command that
+    // calls this (mnuCopyLink); the window keeps this default, which does nothing.
+    virtual void CopyLink([[maybe_unused]] std::string_view link) {}
 };

@@ -11,3 +11,5 @@ void THostFiles::SaveProgram(const TMachineState& state, const std::u16string& n
 }
 
 void THostFiles::SaveReport(const std::u16string& name, const TReportRows& rows) { WriteReportFile(Utf8(name), rows); }
+
+TLab THostFiles::LoadLab(const std::u16string& name) { return ReadLabFile(Utf8(name)); }

@@ -9,4 +9,5 @@ public:
     void LoadProgram(TMachineState& state, const std::u16string& name) override;
     void SaveProgram(const TMachineState& state, const std::u16string& name) override;
     void SaveReport(const std::u16string& name, const TReportRows& rows) override;
+    TLab LoadLab(const std::u16string& name) override;
 };

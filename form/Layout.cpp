@@ -4,6 +4,7 @@
 
 #include "Layout.h"
 
+#include <algorithm>
 #include <array>
 
 #include "Catalogue.h"
@@ -478,21 +479,40 @@ constexpr std::array<TGrid, 4> GridTables[LanguageCount] = {
 };
 
 // The menu bar: each entry's text is the catalogue's text of its name (the empty one has none).
-// The trainer's menus, then Ventrik's own with its submenu of examples, one entry an example.
+// The trainer's menus, then Ventrik's own: its submenu of examples (one entry an example), the
+// lab check, and the program's link, which only the page has.
 struct TMenuRow {
     std::string_view Name;
     std::string_view Menu;
 };
 constexpr TMenuRow MenuRows[] = {
-    {"N1", {}},         {"mnuNew", "N1"}, {"mnuOpen", "N1"}, {"mnuSave", "N1"}, {"mnuSaveAs", "N1"},
-    {"mnuClose", "N1"}, {{}, "N1"},       {"mnuReport", {}}, {"mnuTools", {}},  {ExamplesMenuName, "mnuTools"},
+    {"N1", {}},
+    {"mnuNew", "N1"},
+    {"mnuOpen", "N1"},
+    {"mnuSave", "N1"},
+    {"mnuSaveAs", "N1"},
+    {"mnuClose", "N1"},
+    {{}, "N1"},
+    {"mnuReport", {}},
+    {"mnuTools", {}},
+    {ExamplesMenuName, "mnuTools"},
+    {"mnuCheckLab", "mnuTools"},
+    {"mnuCopyLink", "mnuTools"},
 };
 
 constexpr std::size_t MenuCount = std::size(MenuRows) + std::size(Examples);
 
+// The entries of the page alone: only the page has an address to link a program to.
+constexpr std::string_view PageOnlyEntries[] = {"mnuCopyLink"};
+
 consteval std::u16string_view MenuText(std::string_view name, TLanguage language)
 {
     return name.empty() ? std::u16string_view() : BenchText(TTextKey(name), language);
+}
+
+consteval bool PageOnly(std::string_view name)
+{
+    return std::find(std::begin(PageOnlyEntries), std::end(PageOnlyEntries), name) != std::end(PageOnlyEntries);
 }
 
 consteval std::array<TMenuEntry, MenuCount> MakeMenu(TLanguage language)
@@ -500,7 +520,7 @@ consteval std::array<TMenuEntry, MenuCount> MakeMenu(TLanguage language)
     std::array<TMenuEntry, MenuCount> entries{};
     std::size_t n = 0;
     for (const TMenuRow& row : MenuRows)
-        entries[n++] = {row.Name, MenuText(row.Name, language), row.Menu};
+        entries[n++] = {row.Name, MenuText(row.Name, language), row.Menu, PageOnly(row.Name)};
     for (const TExample& example : Examples)
         entries[n++] = {example.MenuName, MenuText(example.MenuName, language), ExamplesMenuName};
     return entries;

@@ -73,6 +73,7 @@ struct TMenuEntry {
     std::string_view Name;
     std::u16string_view Text;
     std::string_view Menu;
+    bool PageOnly = false;  // the page has the entry, the window not
 };
 
 // The key that opens the first menu of the bar from the keyboard, beside Alt, which puts the

@@ -1,11 +1,13 @@
 #pragma once
 // Every modal interaction of the form goes through this interface: the confirmation prompt, the
-// open and save dialogs, the error box and the box that tells what an example does. Each front
-// end plugs in its own; tests plug in a scripted one. Texts are plain text, never markup.
+// open and save dialogs, the error box, the box that tells what an example does and the box of a
+// lab's results. Each front end plugs in its own; tests plug in a scripted one. Texts are plain
+// text, never markup.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class TAnswer { Yes, No, Cancel };
 
@@ -20,6 +22,17 @@ struct TFileDialog {
     std::u16string FileName;  // the name the dialog proposes; empty for none
 };
 
+// A lab's cases run on the program in the panel, as its box shows them: the box's title, the
+// lab's title over a table with its column headings and one row a case students may see, and
+// the lines under it. A hidden case has no row: it is only counted there.
+struct TLabResults {
+    std::u16string Title;
+    std::u16string Heading;
+    std::vector<std::u16string> Columns;
+    std::vector<std::vector<std::u16string>> Rows;  // a cell a column
+    std::vector<std::u16string> Summary;
+};
+
 class IModalDialogs {
 public:
     virtual ~IModalDialogs() = default;
@@ -31,4 +44,7 @@ public:
     virtual void ShowError(const std::u16string& message) = 0;
     // A box that tells something: its title, the text, an information icon, OK.
     virtual void Inform(const std::u16string& title, const std::u16string& text) = 0;
+    // The box of a lab's results, with OK (also Esc); the table can be read cell by cell from
+    // the keyboard.
+    virtual void ShowLabResults(const TLabResults& results) = 0;
 };

@@ -111,11 +111,21 @@ void TForm1::ShowAll()
     ShowSign();
 }
 
-void TForm1::LoadProgMem()
+void TForm1::ReadProgramFields(TMicroWord* words) const
 {
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
-            WordBytes(Machine.ProgMem[word])[byte] = StrToBy(View.EditText(ProgEdits[8 * word + byte]));
+            WordBytes(words[word])[byte] = StrToBy(View.EditText(ProgEdits[8 * word + byte]));
+}
+
+void TForm1::LoadProgMem() { ReadProgramFields(Machine.ProgMem); }
+
+TMachineState TForm1::PanelProgram() const
+{
+    TMachineState program;
+    InitMachine(program);
+    ReadProgramFields(program.ProgMem);
+    return program;
 }
 
 void TForm1::LoadStackMem()

@@ -26,8 +26,8 @@ public:
     // Runs any handler, for example Run(&TForm1::FormCreate) once the controls exist.
     bool Run(void (TForm1::*handler)());
     // A click on the button or menu item `control` (Button2, Button3, Button5, mnuNew, mnuOpen,
-    // mnuSave, mnuSaveAs, mnuClose, mnuReport, an example's entry); any other name has no handler
-    // and does nothing.
+    // mnuSave, mnuSaveAs, mnuClose, mnuReport, an example's entry, mnuCheckLab, mnuCopyLink); any
+    // other name has no handler and does nothing.
     bool Click(std::string_view control);
     // A request to close the window (its close button, or a command that asked to close): runs
     // FormClose and is true when the window closes.
@@ -57,6 +57,9 @@ public:
     void LoadRON();
     void LoadSign();
     void LoadAll();
+    // A cleared machine holding the program the panel shows, each field converted as a load
+    // converts it; the form's own machine is left as it is.
+    TMachineState PanelProgram() const;
 
     // Start-up and caption.
     void FormCreate();
@@ -95,6 +98,16 @@ public:
     TAnswer MesNewFile();
     TAnswer MesOldFile();
     void InitFromFile(const std::u16string& name);
+    // Opens a program's link ("rom=...", ProgramLink.h) handed over by the page's address as
+    // Open opens a chosen file, through Guarded: the link is read, then Open's prompt asks
+    // before the document is dropped. The document is then named as a new one, so that Save
+    // asks for a name. A text that is no program link opens nothing.
+    void OpenGivenLink(std::string_view link);
+    void OpenProgramLink(std::string_view link);
+
+    // The tools of Ventrik's own.
+    void mnuCheckLabClick();  // runs a lab file's cases on the program in the panel
+    void mnuCopyLinkClick();  // hands the link of the program in the panel to the front end
 
     // The values of FileState.
     static constexpr int NothingToSave = 0;  // start-up, or after New
@@ -125,12 +138,15 @@ public:
     TFileDialog OpenDialog1{"OpenDialog1", TFileDialog::TKind::Open, {}, {}, {}, {}};
     TFileDialog SaveDialog1{"SaveDialog1", TFileDialog::TKind::Save, {}, {}, {}, {}};
     TFileDialog SaveDialog2{"SaveDialog2", TFileDialog::TKind::Save, {}, {}, {}, {}};
+    TFileDialog LabDialog{"LabDialog", TFileDialog::TKind::Open, {}, {}, {}, {}};
 
 private:
     // Binds ProgEdits entries 8 x word .. 8 x word + 7 (InitEdit1 binds word 0, InitEdit16 word 15).
     void InitEdit(int word);
     void InitEditStack();
     void InitRONEdit();
+    // Converts the program fields into words, each byte stored as soon as it is converted.
+    void ReadProgramFields(TMicroWord* words) const;
 
     // Gives the program row of a word one colour (nothing: the field colour) and its words; a
     // word above 15 has no row.

@@ -1,30 +1,15 @@
 #include "LayoutJson.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 #include "Catalogue.h"
+#include "JsonText.h"
 #include "Layout.h"
 
 namespace {
 
-// A JSON string literal of a UTF-16 text: ASCII as it stands, everything else and the
-// characters JSON reserves as \u escapes.
-void AppendString(std::string& json, std::u16string_view text)
-{
-    json += '"';
-    for (const char16_t c : text) {
-        if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
-            json += static_cast<char>(c);
-            continue;
-        }
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-        json += escape;
-    }
-    json += '"';
-}
+void AppendString(std::string& json, std::u16string_view text) { AppendJsonString(json, text); }
 
 void AppendString(std::string& json, std::string_view text)
 {
@@ -208,6 +193,9 @@ constexpr TPageText PageTexts[] = {
     {"saveAsType", "NameDialog.Type"},
     {"ended", "Ended"},
     {"endedAgain", "Ended.Again"},
+    {"linkCopied", "Link.Copied"},
+    {"linkTitle", "Link.Title"},
+    {"linkLabel", "Link.Label"},
 };
 
 // The bench's language, as the page declares it, and the page's texts in it.

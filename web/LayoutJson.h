@@ -6,6 +6,6 @@
 // {"width", "height", "labels": [...], "controls": [...], "grids": [...], "menu": [...],
 // "menuKey", "tabOrder": [...], "lang", "texts": {...}} in the bench's language; controls and
 // grids carry their accessible names, grids their descriptions; "texts" holds the page's own
-// (the boxes' titles and buttons, the name dialog, the end of the session); every text escaped
+// (the boxes' titles and buttons, the name dialog, the program's link, the end of the session); every text escaped
 // to ASCII.
 std::string LayoutJson();

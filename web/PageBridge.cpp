@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "JsonText.h"
+
 namespace {
 
 int Length(std::u16string_view text) { return static_cast<int>(text.size()); }
@@ -60,6 +62,12 @@ EM_ASYNC_JS(void, JsShowError, (const char16_t* text, int length),
 EM_ASYNC_JS(void, JsInform, (const char16_t* title, int titleLength, const char16_t* text, int length),
             { await Module.page.inform(UTF16ToString(title, 2 * titleLength), UTF16ToString(text, 2 * length)); });
 
+EM_ASYNC_JS(void, JsShowLabResults, (const char* json, int length),
+            { await Module.page.showLabResults(JSON.parse(UTF8ToString(json, length))); });
+
+EM_ASYNC_JS(void, JsCopyLink, (const char* link, int length),
+            { await Module.page.copyLink(UTF8ToString(link, length)); });
+
 EM_ASYNC_JS(int, JsFetch, (const char16_t* name, int length, int size),
             { return await Module.page.fetch(UTF16ToString(name, 2 * length), size) ? 1 : 0; });
 
@@ -90,6 +98,46 @@ TFilterParts FilterParts(std::u16string_view filter)
     if (bar == std::u16string_view::npos)
         return {filter, {}};
     return {filter.substr(0, bar), filter.substr(bar + 1)};
+}
+
+void AppendTexts(std::string& json, const char* key, const std::vector<std::u16string>& texts)
+{
+    json += '"';
+    json += key;
+    json += "\":[";
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0)
+            json += ',';
+        AppendJsonString(json, texts[i]);
+    }
+    json += ']';
+}
+
+// {"title", "heading", "columns": [...], "rows": [[...], ...], "summary": [...]}
+std::string ResultsJson(const TLabResults& results)
+{
+    std::string json = "{\"title\":";
+    AppendJsonString(json, results.Title);
+    json += ",\"heading\":";
+    AppendJsonString(json, results.Heading);
+    json += ',';
+    AppendTexts(json, "columns", results.Columns);
+    json += ",\"rows\":[";
+    for (std::size_t r = 0; r < results.Rows.size(); ++r) {
+        if (r > 0)
+            json += ',';
+        json += '[';
+        for (std::size_t c = 0; c < results.Rows[r].size(); ++c) {
+            if (c > 0)
+                json += ',';
+            AppendJsonString(json, results.Rows[r][c]);
+        }
+        json += ']';
+    }
+    json += "],";
+    AppendTexts(json, "summary", results.Summary);
+    json += '}';
+    return json;
 }
 
 bool Deliver(const std::u16string& name, const TFileDialog* nameDialog)
@@ -141,6 +189,14 @@ void Inform(const std::u16string& title, const std::u16string& text)
 {
     JsInform(title.data(), Length(title), text.data(), Length(text));
 }
+
+void ShowLabResults(const TLabResults& results)
+{
+    const std::string json = ResultsJson(results);
+    JsShowLabResults(json.data(), Length(json));
+}
+
+void CopyLink(std::string_view link) { JsCopyLink(link.data(), Length(link)); }
 
 bool Fetch(const std::u16string& name, int size) { return JsFetch(name.data(), Length(name), size) != 0; }
 

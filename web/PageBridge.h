@@ -27,7 +27,14 @@ std::optional<std::u16string> Execute(const TFileDialog& dialog);
 void ShowError(const std::u16string& message);
 // The information box titled `title`.
 void Inform(const std::u16string& title, const std::u16string& text);
+// The box of a lab's results; returns once it is closed.
+void ShowLabResults(const TLabResults& results);
+// Puts the page's address with the program's link after its "#" on the clipboard, or shows it
+// in a box to copy by hand where the browser refuses; returns once it is done.
+void CopyLink(std::string_view link);
 
+// The size to fetch a file whole with: a lab file is read whole.
+inline constexpr int WholeFile = 0x7FFFFFFF;
 // Copies the first `size` bytes of the file the open dialog chose into the module's file
 // system as `name`; false when the browser refused to read it.
 bool Fetch(const std::u16string& name, int size);

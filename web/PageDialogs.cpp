@@ -35,3 +35,5 @@ void PageDialogs::Inform(const std::u16string& title, const std::u16string& text
 {
     PageBridge::Inform(title, MessageLines(text));
 }
+
+void PageDialogs::ShowLabResults(const TLabResults& results) { PageBridge::ShowLabResults(results); }

@@ -11,4 +11,5 @@ public:
     std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
     void ShowError(const std::u16string& message) override;
     void Inform(const std::u16string& title, const std::u16string& text) override;
+    void ShowLabResults(const TLabResults& results) override;
 };

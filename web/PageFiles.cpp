@@ -47,3 +47,10 @@ void PageFiles::SaveReport(const std::u16string& name, const TReportRows& rows)
     Host.SaveReport(name, rows);
     Check(PageBridge::DeliverChosen(name));
 }
+
+// A lab file is no document: the file it was read from binds nothing.
+TLab PageFiles::LoadLab(const std::u16string& name)
+{
+    Check(PageBridge::Fetch(name, PageBridge::WholeFile));
+    return Host.LoadLab(name);
+}

@@ -20,3 +20,5 @@ void PageView::SetRowDescription(int word, std::u16string_view description)
 }
 
 void PageView::SetCaption(const std::u16string& caption) { PageBridge::SetCaption(caption); }
+
+void PageView::CopyLink(std::string_view link) { PageBridge::CopyLink(link); }

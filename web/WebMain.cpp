@@ -1,6 +1,6 @@
 // The module's entry points, called by the page: the bench's language, the layout tables,
-// start-up, one command of a button or menu item, a file handed over by the system, and whether
-// closing would lose work.
+// start-up, one command of a button or menu item, a file handed over by the system, a program's
+// link in the page's address, and whether closing would lose work.
 
 #include <emscripten.h>
 
@@ -64,6 +64,10 @@ EMSCRIPTEN_KEEPALIVE void VentrikCommand(const char* name)
 
 // The system handed the page the file `name` (UTF-8): it opens as Open opens a chosen file.
 EMSCRIPTEN_KEEPALIVE void VentrikOpenGiven(const char* name) { Page().Form.OpenGivenFile(Utf16(name)); }
+
+// The page's address carries the fragment `link` (after its "#"): a program's link ("rom=...")
+// opens as Open opens a chosen file; any other fragment does nothing.
+EMSCRIPTEN_KEEPALIVE void VentrikOpenLink(const char* link) { Page().Form.OpenGivenLink(link); }
 
 // Closing now would lose work: the form would ask before dropping its document.
 EMSCRIPTEN_KEEPALIVE int VentrikHasWork() { return Page().Form.FileState != TForm1::NothingToSave; }

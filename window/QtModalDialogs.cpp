@@ -2,8 +2,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 
 #include "Catalogue.h"
 #include "MessageLines.h"
@@ -11,6 +18,10 @@
 namespace {
 
 QWidget* Owner() { return QApplication::activeWindow(); }
+
+// The most a lab's table takes of the screen before it scrolls.
+constexpr int MaxTableWidth = 900;
+constexpr int MaxTableHeight = 420;
 
 QString Text(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -91,6 +102,73 @@ std::unique_ptr<QFileDialog> QtModalDialogs::FileDialogBox(const TFileDialog& di
     return box;
 }
 
+// The lab's title over a read-only table of the cases students may see, whose column headings
+// screen readers read with each cell; the lines under it; OK. The table has the focus first
+// (the arrows move from cell to cell, Tab goes on to OK); Enter and Esc close the box.
+std::unique_ptr<QDialog> QtModalDialogs::LabResultsBox(const TLabResults& results, QWidget* owner)
+{
+    auto box = std::make_unique<QDialog>(owner);
+    box->setObjectName(QStringLiteral("LabResults"));
+    box->setWindowTitle(Text(results.Title));
+    auto* layout = new QVBoxLayout(box.get());
+
+    auto* heading = new QLabel(Text(results.Heading), box.get());
+    heading->setObjectName(QStringLiteral("LabHeading"));
+    heading->setTextFormat(Qt::PlainText);
+    layout->addWidget(heading);
+
+    auto* table
+        = new QTableWidget(static_cast<int>(results.Rows.size()), static_cast<int>(results.Columns.size()), box.get());
+    table->setObjectName(QStringLiteral("LabTable"));
+    table->setAccessibleName(Text(results.Heading));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(false);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table->horizontalHeader()->setSectionsClickable(false);
+    for (std::size_t c = 0; c < results.Columns.size(); ++c)
+        table->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(Text(results.Columns[c])));
+    for (std::size_t r = 0; r < results.Rows.size(); ++r)
+        for (std::size_t c = 0; c < results.Rows[r].size(); ++c) {
+            auto* cell = new QTableWidgetItem(Text(results.Rows[r][c]));
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            table->setItem(static_cast<int>(r), static_cast<int>(c), cell);
+        }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setStretchLastSection(true);
+    // As wide as its columns and as high as its rows, up to the most it takes of the screen.
+    const int frame = 2 * table->frameWidth();
+    table->setMinimumWidth(std::min(table->horizontalHeader()->length() + frame, MaxTableWidth));
+    table->setFixedHeight(std::min(
+        table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length() + frame, MaxTableHeight));
+    layout->addWidget(table);
+
+    QStringList lines;
+    for (const std::u16string& line : results.Summary)
+        lines.append(Text(line));
+    auto* summary = new QLabel(lines.join(QLatin1Char('\n')), box.get());
+    summary->setObjectName(QStringLiteral("LabSummary"));
+    summary->setTextFormat(Qt::PlainText);
+    layout->addWidget(summary);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, box.get());
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setText(Text(BenchText("Box.OK")));
+    ok->setDefault(true);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, box.get(), &QDialog::accept);
+    layout->addWidget(buttons);
+
+    if (table->rowCount() > 0) {
+        table->setCurrentCell(0, 0);
+        table->setFocus();
+    } else {
+        ok->setFocus();
+    }
+    return box;
+}
+
 TAnswer QtModalDialogs::Confirm(const std::u16string& text)
 {
     switch (ConfirmBox(Text(text), Owner())->exec()) {
@@ -117,3 +195,5 @@ void QtModalDialogs::Inform(const std::u16string& title, const std::u16string& t
 {
     InformationBox(Text(title), Text(text), Owner())->exec();
 }
+
+void QtModalDialogs::ShowLabResults(const TLabResults& results) { LabResultsBox(results, Owner())->exec(); }

@@ -1,13 +1,14 @@
 #pragma once
 // The program's modal interaction: QMessageBox for the prompt, the error box and the information
-// box, QFileDialog for the open and save dialogs. Each box is built by its own function, so that
-// its settings can be seen before it runs.
+// box, QFileDialog for the open and save dialogs, a dialog with a table for a lab's results. Each
+// box is built by its own function, so that its settings can be seen before it runs.
 
 #include <QString>
 #include <memory>
 
 #include "ModalDialogs.h"
 
+class QDialog;
 class QFileDialog;
 class QMessageBox;
 class QWidget;
@@ -18,9 +19,11 @@ public:
     std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
     void ShowError(const std::u16string& message) override;
     void Inform(const std::u16string& title, const std::u16string& text) override;
+    void ShowLabResults(const TLabResults& results) override;
 
     static std::unique_ptr<QMessageBox> ConfirmBox(const QString& text, QWidget* owner);
     static std::unique_ptr<QMessageBox> ErrorBox(const QString& message, QWidget* owner);
     static std::unique_ptr<QMessageBox> InformationBox(const QString& title, const QString& text, QWidget* owner);
     static std::unique_ptr<QFileDialog> FileDialogBox(const TFileDialog& dialog, QWidget* owner);
+    static std::unique_ptr<QDialog> LabResultsBox(const TLabResults& results, QWidget* owner);
 };

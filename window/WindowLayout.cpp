@@ -199,6 +199,8 @@ void TBenchWindow::CreateMenu()
     bar->setObjectName(Name(MainMenuName));
     std::map<std::string_view, QMenu*> menus;
     for (const TMenuEntry& entry : MenuEntries()) {
+        if (entry.PageOnly)
+            continue;
         const bool opensMenu = std::ranges::any_of(MenuEntries(), [&entry](const TMenuEntry& other) {
             return !entry.Name.empty() && other.Menu == entry.Name;
         });

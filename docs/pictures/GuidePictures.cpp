@@ -34,6 +34,7 @@ public:
     TAnswer Confirm(const std::u16string&) override { return TAnswer::Cancel; }
     std::optional<std::u16string> Execute(const TFileDialog&) override { return std::nullopt; }
     void Inform(const std::u16string&, const std::u16string&) override {}
+    void ShowLabResults(const TLabResults&) override {}
     void ShowError(const std::u16string& message) override
     {
         const auto box = QtModalDialogs::ErrorBox(QString::fromStdU16String(message), nullptr);

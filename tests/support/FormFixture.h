@@ -1,7 +1,8 @@
 #pragma once
-// A bench form over a fake view that keeps the field texts, the row colours with their words and
-// the caption as a window would show them, with scripted dialogs and the desktop's files. The fake knows the
-// edit fields of the layout table and fails the test when the form names any other.
+// A bench form over a fake view that keeps the field texts, the row colours with their words,
+// the caption and the links handed over as a front end would show them, with scripted dialogs
+// and the desktop's files. The fake knows the edit fields of the layout table and fails the test
+// when the form names any other.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FormView.h"
 #include "HostFiles.h"
@@ -31,6 +33,7 @@ public:
     std::array<std::optional<TColour>, 16> Rows{};              // nothing: the field colour
     std::array<std::u16string, 16> RowDescriptions{};
     std::u16string Caption;
+    std::vector<std::string> Links;  // every program link handed over to be copied
     bool Open = true;
 
     std::u16string EditText(std::string_view field) const override
@@ -65,6 +68,8 @@ public:
     }
 
     void SetCaption(const std::u16string& caption) override { Caption = caption; }
+
+    void CopyLink(std::string_view link) override { Links.emplace_back(link); }
 };
 
 class FormFixture : public testing::Test {

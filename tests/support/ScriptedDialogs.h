@@ -1,7 +1,7 @@
 #pragma once
 // The modal interaction of the form, scripted for tests: records every error box, prompt, file
-// dialog and information box shown, and answers from queues the test fills beforehand. A prompt or dialog with
-// no scripted answer left fails the test and answers Cancel.
+// dialog, information box and lab's results shown, and answers from queues the test fills
+// beforehand. A prompt or dialog with no scripted answer left fails the test and answers Cancel.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,8 @@ public:
         std::u16string Title;
         std::u16string Text;
     };
-    std::vector<TInformation> Informed;  // the information boxes shown
+    std::vector<TInformation> Informed;   // the information boxes shown
+    std::vector<TLabResults> LabResults;  // the labs' results shown
 
     TAnswer Confirm(const std::u16string& text) override
     {
@@ -55,4 +56,6 @@ public:
     void ShowError(const std::u16string& message) override { Errors.push_back(message); }
 
     void Inform(const std::u16string& title, const std::u16string& text) override { Informed.push_back({title, text}); }
+
+    void ShowLabResults(const TLabResults& results) override { LabResults.push_back(results); }
 };

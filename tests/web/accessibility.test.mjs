@@ -7,8 +7,8 @@
 import assert from 'node:assert/strict';
 
 import {
-    axeViolations, click, cp1251, eachBrowser, fileMenu, hasCyrillic, hidden, isShown, layoutOf, pressButton,
-    programEdit, shown, test, toolsMenu,
+    axeViolations, chooseFile, click, cp1251, eachBrowser, fileMenu, hasCyrillic, hidden, isShown, layoutOf,
+    pressButton, programEdit, refusingClipboard, shown, test, toolsMenu,
 } from './support.mjs';
 
 // Chromium's accessibility tree: every node that is not ignored, with its role, name and
@@ -65,6 +65,20 @@ eachBrowser(bench => {
         await pressButton(page, 'ConfirmDialog', 'No');
         await shown(page, 'Ended');
         assert.deepEqual(await axeViolations(page), [], 'after Exit');
+    });
+
+    test('axe-core finds no violation with a lab\'s results or a program\'s link in their boxes', async t => {
+        const page = await bench.open(t, '', undefined, refusingClipboard);
+        const lab = 'title Steps\ncase one step\n steps 1\n expect PC=0001 SP=00\ncase hidden\n expect Z=1\n hidden\n';
+        await chooseFile(page, () => toolsMenu(page, 'mnuCheckLab'), { name: 'steps.lab', bytes: Buffer.from(lab) });
+        await shown(page, 'LabResults');
+        assert.deepEqual(await axeViolations(page), [], 'results');
+        await page.keyboard.press('Escape');
+        await hidden(page, 'LabResults');
+
+        await toolsMenu(page, 'mnuCopyLink');
+        await shown(page, 'LinkDialog');
+        assert.deepEqual(await axeViolations(page), [], 'link');
     });
 
     test('axe-core finds no violation on the English bench', async t => {
@@ -196,8 +210,9 @@ eachBrowser(bench => {
         const bar = layout.menu.map(entry => entry.text);
         assert.deepEqual((await menuItems()).sort(), [...bar, ...file].sort());
         await toolsMenu(page, 'mnuExamples');
+        const tools = layout.menu[2].items.map(item => item.text);
         const examples = layout.menu[2].items[0].items.map(item => item.text);
-        assert.deepEqual((await menuItems()).sort(), [...bar, layout.menu[2].items[0].text, ...examples].sort());
+        assert.deepEqual((await menuItems()).sort(), [...bar, ...tools, ...examples].sort());
     });
 
     test('in English the accessibility tree names every field, grid and menu item in English', async t => {

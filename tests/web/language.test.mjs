@@ -48,7 +48,8 @@ eachBrowser(bench => {
             layout.grids.flatMap(grid => grid.cells[0]));
         assert.deepEqual(await page.$$eval('#MainMenu1 button', items => items.map(item => item.textContent)),
             ['File', 'New', 'Open', 'Save', 'Save as', 'Exit', '', 'Report', 'Tools', 'Examples',
-                ...layout.menu[2].items[0].items.map(item => item.text)]);
+                ...layout.menu[2].items[0].items.map(item => item.text), 'Check against a lab...',
+                'Copy link to the program']);
         await assertNoCyrillic(page, 'start-up');
 
         await click(page, 'Button2');

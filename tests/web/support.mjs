@@ -50,8 +50,10 @@
 //                                             and the like replaced), the bytes its file's
 //   downloadsStarted(page)                    how many downloads the page has started
 // Menus:
-//   toolsMenu(page, item)     runs an entry of "Сервис": "mnuExamples" opens its submenu,
-//                             an example's entry (mnuExampleFirst ...) opens the example
+//   toolsMenu(page, item)     runs an entry of "Сервис" (mnuCheckLab ...): "mnuExamples" opens
+//                             its submenu, an example's entry (mnuExampleFirst ...) the example
+//   refusingClipboard         a `before` for bench.open: the clipboard refuses every write, so
+//                             "Копировать ссылку на программу" shows the link in its box
 // Accessibility:
 //   axeViolations(page)       every violation axe-core finds of the rules of AxeTags, as
 //                             "rule (impact): elements", less the one exception AxeExceptions
@@ -327,7 +329,7 @@ export async function fileMenu(page, item) {
 // Runs an entry of the menu "Сервис", opening the submenu "Примеры" first for an example's.
 export async function toolsMenu(page, item) {
     await click(page, 'mnuTools');
-    if (item !== 'mnuExamples')
+    if (!(await isShown(page, `#${item}`)))
         await click(page, 'mnuExamples');
     await click(page, item);
 }
@@ -360,6 +362,14 @@ export async function axeViolations(page) {
         .map(({ id, impact, targets }) => ({ id, impact, targets: targets.filter(t => !AxeExceptions[id]?.includes(t)) }))
         .filter(({ targets }) => targets.length > 0)
         .map(({ id, impact, targets }) => `${id} (${impact}): ${targets.join(', ')}`);
+}
+
+// A clipboard that refuses every write, as a browser does without the user's leave: to run in
+// the page before its scripts (bench.open's `before`), so that a program's link shows in its box.
+export function refusingClipboard() {
+    Object.defineProperty(navigator, 'clipboard', {
+        value: { writeText: async () => { throw new DOMException('refused', 'NotAllowedError'); } },
+    });
 }
 
 // Waits until the modal box `id` shows.

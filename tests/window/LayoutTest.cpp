@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Examples.h"
+#include "TestBytes.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -287,15 +288,21 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
     EXPECT_EQ(Cp1251Bytes(top[1]->text()), "\xCE\xF2\xF7\xE5\xF2");  // "Отчет"
     EXPECT_EQ(top[1]->menu(), nullptr);
 
-    // Ventrik's own menu after the trainer's, with the examples in a submenu, each by its title.
+    // Ventrik's own menu after the trainer's: the examples in a submenu, each by its title, then
+    // the lab check; the program's link is the page's alone.
     QMenu* tools = top[2]->menu();
     ASSERT_NE(tools, nullptr);
     EXPECT_EQ(tools->objectName(), "mnuTools");
     EXPECT_EQ(Cp1251Bytes(tools->title()), "\xD1\xE5\xF0\xE2\xE8\xF1");  // "Сервис"
     auto* examples = tools->findChild<QMenu*>(QStringLiteral("mnuExamples"));
     ASSERT_NE(examples, nullptr);
-    EXPECT_TRUE(tools->actions().contains(examples->menuAction()));
+    auto* check = Window->findChild<QAction*>(QStringLiteral("mnuCheckLab"));
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(tools->actions(), (QList<QAction*>{examples->menuAction(), check}));
     EXPECT_EQ(Cp1251Bytes(examples->title()), "\xCF\xF0\xE8\xEC\xE5\xF0\xFB");  // "Примеры"
+    EXPECT_EQ(Cp1251Bytes(check->text()),  // "Проверить по лабораторной..."
+              HexBytes("CF F0 EE E2 E5 F0 E8 F2 FC 20 EF EE 20 EB E0 E1 EE F0 E0 F2 EE F0 ED EE E9 2E 2E 2E"));
+    EXPECT_EQ(Window->findChild<QAction*>(QStringLiteral("mnuCopyLink")), nullptr);
     const QList<QAction*> entries = examples->actions();
     ASSERT_EQ(entries.size(), int(std::size(Examples)));
     for (int i = 0; i < entries.size(); ++i) {

@@ -1,10 +1,11 @@
 // The page: builds the bench from the layout tables of the module in the language the address
 // asks for ("?lang=en"; Russian without it), hands every click and menu command to the form
-// inside the module, and gives the form its fields, colours, caption, boxes and files. One
-// command runs at a time, as in the desktop window.
+// inside the module, and gives the form its fields, colours, caption, boxes and files; a program
+// the address carries ("#rom=...") opens as Open opens a file. One command runs at a time, as
+// in the desktop window.
 
 import { startModule } from './bridge.js';
-import { confirmBox, errorBox, infoBox, showTexts } from './dialogs.js';
+import { confirmBox, copyLink, errorBox, infoBox, labResultsBox, showTexts } from './dialogs.js';
 import { Files } from './files.js';
 import { createMenu } from './menu.js';
 import { installApp } from './app.js';
@@ -18,7 +19,7 @@ let files = null;
 let busy = false;
 let ended = false;
 
-// How often a handed-over file tries again while a command runs.
+// How often a file or a link handed to the page tries again while a command runs.
 const GivenFileRetryMs = 100;
 
 // 0x00BBGGRR as a CSS colour.
@@ -175,14 +176,27 @@ function command(name) {
     return exclusive(() => module.command(name));
 }
 
+// Runs step as soon as no command runs.
+async function whenFree(step) {
+    while (!(await exclusive(step)) && !ended)
+        await new Promise(resolve => setTimeout(resolve, GivenFileRetryMs));
+}
+
 // A file given to the page (by the system to an installed app, or by the address) opens as Open
 // opens the file its dialog chose, once the page is free; choose makes it the chosen file.
-async function openGiven(name, choose) {
-    while (!(await exclusive(async () => {
+function openGiven(name, choose) {
+    return whenFree(async () => {
         await choose();
         await module.openGiven(name);
-    })) && !ended)
-        await new Promise(resolve => setTimeout(resolve, GivenFileRetryMs));
+    });
+}
+
+// The address "#rom=..." opens the program it carries as Open opens a chosen file, at start-up
+// and whenever the address's fragment changes; the form leaves any other fragment alone.
+function openLink() {
+    const link = location.hash.slice(1);
+    if (link)
+        whenFree(() => module.openLink(link));
 }
 
 // The address "?example=NAME" opens the example program NAME.rom of the page's folder.
@@ -222,7 +236,7 @@ module = await startModule({
             document.getElementById('Caption').textContent = text;
         },
     },
-    boxes: { confirm: confirmBox, showError: errorBox, inform: infoBox },
+    boxes: { confirm: confirmBox, showError: errorBox, inform: infoBox, showLabResults: labResultsBox, copyLink },
     files: {
         execute: dialog => files.execute(dialog),
         fetch: (name, size) => files.fetch(name, size),
@@ -251,3 +265,5 @@ await module.start();
 document.documentElement.dataset.ready = '';
 installApp(handle => openGiven(handle.name, () => files.chooseGiven(handle)));
 openExample();
+openLink();
+addEventListener('hashchange', openLink);

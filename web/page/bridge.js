@@ -15,7 +15,8 @@ async function settled(work, failed) {
 
 // Loads the module, its bench in the language of the code `language` (Russian for any other).
 // `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
-// (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError, inform;
+// (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError, inform,
+// showLabResults (a lab's results), copyLink (a program's link: the clipboard or a box);
 // `files`: execute, fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the
 // module's code where the page carries it itself.
 export async function startModule({ language, view, boxes, files, end, wasmBinary }) {
@@ -37,6 +38,8 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         confirm: text => settled(() => boxes.confirm(text), ''),
         showError: text => settled(() => boxes.showError(text)),
         inform: (title, text) => settled(() => boxes.inform(title, text)),
+        showLabResults: results => settled(() => boxes.showLabResults(results)),
+        copyLink: link => settled(() => boxes.copyLink(link)),
         execute: dialog => settled(() => files.execute(dialog), null),
         fetch: (name, size) => settled(() => files.fetch(name, size), false),
         bindOpened: () => files.bindOpened(),
@@ -53,6 +56,7 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         start: () => run('VentrikStart'),
         command: name => run('VentrikCommand', [name]),
         openGiven: name => run('VentrikOpenGiven', [name]),
+        openLink: link => run('VentrikOpenLink', [link]),
         hasWork: () => module.ccall('VentrikHasWork', 'number', [], []) !== 0,
     };
 }

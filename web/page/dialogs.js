@@ -1,5 +1,6 @@
-// The modal boxes of the page: the confirmation prompt, the error box, the information box and
-// the save dialogs of the download path. Each is a <dialog> shown modally; its promise settles with the answer.
+// The modal boxes of the page: the confirmation prompt, the error box, the information box, the
+// save dialogs of the download path, the box of a lab's results and the box of a program's link.
+// Each is a <dialog> shown modally; its promise settles with the answer.
 // Texts are set as plain text, never as markup; their lines are broken by line feeds. The
 // boxes' own texts come from the module (showTexts), in the bench's language.
 
@@ -36,6 +37,10 @@ export function showTexts(pageTexts) {
     document.getElementById('ErrorTitle').textContent = texts.errorTitle;
     labelButton(document.querySelector('#ErrorDialog button[value="OK"]'), texts.ok);
     labelButton(document.querySelector('#InfoDialog button[value="OK"]'), texts.ok);
+    labelButton(document.querySelector('#LabResults button[value="OK"]'), texts.ok);
+    document.getElementById('LinkTitle').textContent = texts.linkTitle;
+    document.querySelector('#LinkDialog label').textContent = texts.linkLabel;
+    labelButton(document.querySelector('#LinkDialog button[value="OK"]'), texts.ok);
 }
 
 // Shows a dialog and resolves with the value of the button that closed it, or "" for Esc.
@@ -116,4 +121,76 @@ export async function askName({ name, description }, proposed) {
     field.focus();
     field.select();
     return (await shown) === 'OK' ? field.value : null;
+}
+
+// A row of the results' table: header cells naming their columns, or data cells.
+function tableRow(cells, header) {
+    const row = document.createElement('tr');
+    for (const text of cells) {
+        const cell = document.createElement(header ? 'th' : 'td');
+        if (header)
+            cell.scope = 'col';
+        cell.textContent = text;
+        row.append(cell);
+    }
+    return row;
+}
+
+// The box of a lab's results: the lab's title over a table of the cases students may see, whose
+// column headings a screen reader reads with each cell, the lines under it, and OK. The table
+// (one Tab stop, which scrolls when it is long) has the focus first when it has a row; OK or
+// Esc closes the box.
+export async function labResultsBox({ title, heading, columns, rows, summary }) {
+    const dialog = document.getElementById('LabResults');
+    dialog.querySelector('.caption').textContent = title;
+    dialog.querySelector('.heading').textContent = heading;
+    const table = dialog.querySelector('table');
+    table.tHead.replaceChildren(tableRow(columns, true));
+    table.tBodies[0].replaceChildren(...rows.map(row => tableRow(row, false)));
+    dialog.querySelector('.summary').textContent = summary.join('\n');
+    const cases = dialog.querySelector('.cases');
+    cases.scrollTop = 0;
+    const shown = answer(dialog);
+    (rows.length > 0 ? cases : dialog.querySelector('button')).focus();
+    await shown;
+}
+
+// Has a screen reader read the text without moving the focus, also when it is the text it read
+// last.
+function announce(text) {
+    const status = document.getElementById('Announce');
+    status.textContent = '';
+    setTimeout(() => {
+        status.textContent = text;
+    }, AnnounceDelayMs);
+}
+
+// Long enough for a screen reader to notice that the announcement was emptied first.
+const AnnounceDelayMs = 100;
+
+// The box that shows a program's link to copy by hand, the link selected.
+async function linkBox(address) {
+    const dialog = document.getElementById('LinkDialog');
+    const field = dialog.querySelector('input');
+    field.value = address;
+    const shown = answer(dialog);
+    field.focus();
+    field.select();
+    await shown;
+}
+
+// The page's address with the program's link after its "#" (without the address's query, whose
+// choices are this session's), on the clipboard, which is then announced; where the browser
+// refuses the clipboard, in a box to copy it by hand.
+export async function copyLink(link) {
+    const address = new URL(location.href);
+    address.search = '';
+    address.hash = link;
+    try {
+        await navigator.clipboard.writeText(address.href);
+    } catch {
+        await linkBox(address.href);
+        return;
+    }
+    announce(texts.linkCopied);
 }
