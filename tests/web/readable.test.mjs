@@ -8,7 +8,8 @@
 import assert from 'node:assert/strict';
 
 import {
-    click, eachBrowser, fileMenu, fill, hidden, rowColour, shown, test, toolsMenu, valueOf,
+    chooseFile, click, eachBrowser, fileMenu, fill, hidden, refusingClipboard, rowColour, shown, test, toolsMenu,
+    valueOf,
 } from './support.mjs';
 
 const ReadablePx = 9;
@@ -29,6 +30,13 @@ const TextSpacing = `* {
     word-spacing: 0.16em !important;
 }
 p { margin-bottom: 2em !important; }`;
+
+// A lab of two cases, one of them hidden, for the box of a lab's results.
+const Lab = 'title Steps\ncase one step\n steps 1\n expect PC=0001 SP=00\ncase hidden\n expect Z=1\n hidden\n';
+
+function checkLab(page) {
+    return chooseFile(page, () => toolsMenu(page, 'mnuCheckLab'), { name: 'steps.lab', bytes: Buffer.from(Lab) });
+}
 
 // The smallest text on the page as drawn, in CSS pixels: each element's font size times the
 // scale the bench is drawn at.
@@ -115,7 +123,7 @@ function assertShowsFocus(outline, where) {
 eachBrowser(bench => {
     test('in a narrow window and at 200 % and 400 % no text is under 9 px and every box fits', async t => {
         for (const [size, viewport] of Object.entries(Sizes)) {
-            const page = await bench.open(t, '?download', viewport);
+            const page = await bench.open(t, '?download', viewport, refusingClipboard);
             const smallest = await page.evaluate(smallestText);
             assert.ok(smallest >= ReadablePx - LayoutSlack, `${size}: text of ${smallest} px`);
             assert.ok(await page.evaluate(() => document.documentElement.scrollWidth > innerWidth), `${size}: it scrolls`);
@@ -133,6 +141,10 @@ eachBrowser(bench => {
             await fits('ConfirmDialog');
             await fileMenu(page, 'mnuSaveAs');
             await fits('SaveDialog1');
+            await checkLab(page);
+            await fits('LabResults');
+            await toolsMenu(page, 'mnuCopyLink');
+            await fits('LinkDialog');
             await fill(page, 'Edit1', 'x');
             await click(page, 'Button2');
             await fits('ErrorDialog');
@@ -180,6 +192,15 @@ eachBrowser(bench => {
         await shown(page, 'SaveDialog1');
         await page.keyboard.press('Tab');
         assertShowsFocus(await page.evaluate(focusOutline), 'a box\'s button');
+        await page.keyboard.press('Escape');
+        await hidden(page, 'SaveDialog1');
+        await checkLab(page);
+        await shown(page, 'LabResults');
+        await page.keyboard.press('Tab');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        assertShowsFocus(await page.evaluate(focusOutline), 'a lab\'s table');
     });
 
     test('the focus goes to the bench after New and to the end of the session after "Выйти"', async t => {
