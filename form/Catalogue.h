@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class TLanguage { Russian, English };
@@ -60,6 +62,10 @@ constexpr std::u16string_view BenchText(TTextKey key, TLanguage language)
 
 // The text in the bench's language.
 std::u16string_view BenchText(TTextKey key);
+
+// A text with the arguments in place of its "%1", "%2" ... "%9"; a place without an argument
+// stays as it is.
+std::u16string FillText(std::u16string_view text, std::initializer_list<std::u16string_view> arguments);
 
 // The bench's language, chosen once at start-up before the bench is built.
 TLanguage BenchLanguage();

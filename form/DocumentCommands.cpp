@@ -54,9 +54,7 @@ std::u16string Trimmed(std::u16string_view text)
 // A prompt's text with the name part of the file name in place of its "%1".
 std::u16string PromptText(TTextKey prompt, const std::u16string& fileName)
 {
-    std::u16string text(BenchText(prompt));
-    const std::size_t place = text.find(u"%1");
-    return text.replace(place, 2, TForm1::NamePart(fileName));
+    return FillText(BenchText(prompt), {TForm1::NamePart(fileName)});
 }
 
 }  // namespace
@@ -89,6 +87,8 @@ void TForm1::NewFile()
     InitMachine(Machine);
     ShowAll();
     FileState = NothingToSave;
+    ForgetStep();
+    SetStatus(std::u16string(BenchText("Status.New")));
 }
 
 bool TForm1::SaveAs()
@@ -141,6 +141,8 @@ void TForm1::OpenChosenFile(const std::u16string& name)
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
+    ForgetStep();
+    SetStatus(FillText(BenchText("Status.Open"), {NamePart(name)}));
 }
 
 void TForm1::OpenGivenFile(const std::u16string& name)
@@ -160,12 +162,15 @@ void TForm1::mnuSaveClick()
         return;
     }
     Files.SaveProgram(Machine, FileName);
+    SetStatus(FillText(BenchText("Status.Save"), {NamePart(FileName)}));
 }
 
 void TForm1::mnuSaveAsClick()
 {
-    SaveAs();
+    const bool saved = SaveAs();
     SetCaption();
+    if (saved)
+        SetStatus(FillText(BenchText("Status.Save"), {NamePart(FileName)}));
 }
 
 void TForm1::mnuCloseClick() { CloseRequested = true; }
@@ -191,4 +196,5 @@ void TForm1::mnuReportClick()
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             rows[r][c] = View.EditText(ProgEdits[8 * r + c]);
     Files.SaveReport(ReportName, rows);
+    SetStatus(FillText(BenchText("Status.Report"), {NamePart(ReportName)}));
 }

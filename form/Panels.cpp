@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "Cp1251.h"
 #include "Layout.h"
@@ -83,17 +82,26 @@ void TForm1::ShowSign()
 // Parts of Flags as decimal numbers, as the trainer shows them: P as Flags AND 16 ("16"), G as
 // Flags >> 5 (up to "7" with bits 6 and 7 set), and the StReg row as Flags masked ("8", "4", "2",
 // "1"); none of them reads StReg, and no load reads them back.
+std::array<TForm1::TFieldText, 10> TForm1::FlagTexts(Byte flags)
+{
+    return {{
+        {"C4FlagEdit", Decimal((flags >> 3) & 1)},
+        {"OVRFlagEdit", Decimal((flags >> 2) & 1)},
+        {"F3FlagEdit", Decimal((flags >> 1) & 1)},
+        {"ZFlagEdit", Decimal(flags & 1)},
+        {"PFlagEdit", Decimal(flags & FlagP)},
+        {"GFlagEdit", Decimal(flags >> 5)},
+        {"C4StRegEdit", Decimal(flags & FlagC4)},
+        {"OVRStRegEdit", Decimal(flags & FlagOVR)},
+        {"F3StRegEdit", Decimal(flags & FlagF3)},
+        {"ZStRegEdit", Decimal(flags & FlagZ)},
+    }};
+}
+
 void TForm1::ShowFlags()
 {
-    const Byte flags = Machine.Flags;
-    const std::pair<std::string_view, int> fields[] = {
-        {"C4FlagEdit", (flags >> 3) & 1}, {"OVRFlagEdit", (flags >> 2) & 1}, {"F3FlagEdit", (flags >> 1) & 1},
-        {"ZFlagEdit", flags & 1},         {"PFlagEdit", flags & FlagP},      {"GFlagEdit", flags >> 5},
-        {"C4StRegEdit", flags & FlagC4},  {"OVRStRegEdit", flags & FlagOVR}, {"F3StRegEdit", flags & FlagF3},
-        {"ZStRegEdit", flags & FlagZ},
-    };
-    for (const auto& [field, value] : fields)
-        View.SetEditText(field, Decimal(value));
+    for (const TFieldText& field : FlagTexts(Machine.Flags))
+        View.SetEditText(field.Field, field.Text);
 }
 
 void TForm1::ShowCommands()
@@ -111,34 +119,42 @@ void TForm1::ShowAll()
     ShowSign();
 }
 
+Byte TForm1::ReadField(std::string_view field)
+{
+    ConvertingField = field;
+    const Byte value = StrToBy(View.EditText(field));
+    ConvertingField = {};
+    return value;
+}
+
 void TForm1::LoadProgMem()
 {
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
-            WordBytes(Machine.ProgMem[word])[byte] = StrToBy(View.EditText(ProgEdits[8 * word + byte]));
+            WordBytes(Machine.ProgMem[word])[byte] = ReadField(ProgEdits[8 * word + byte]);
 }
 
 void TForm1::LoadStackMem()
 {
     for (int slot = 0; slot < 4; ++slot)
-        Machine.Stack[slot] = StrToBy(View.EditText(StackEdits[slot]));
+        Machine.Stack[slot] = ReadField(StackEdits[slot]);
 }
 
 void TForm1::LoadRON()
 {
     for (int i = 0; i < 16; ++i)
-        Machine.RON[i] = StrToBy(View.EditText(RONEdits[i]));
+        Machine.RON[i] = ReadField(RONEdits[i]);
 }
 
 void TForm1::LoadSign()
 {
-    Machine.SP = StrToBy(View.EditText("SPEdit"));
-    Machine.PC = StrToBy(View.EditText("PCEdit"));
-    Machine.RQ = StrToBy(View.EditText("RQEdit"));
-    Machine.Flags = StrToBy(View.EditText("FlagsEdit"));
-    Machine.VS1Out = StrToBy(View.EditText("VS1OutEdit"));
-    Machine.VU1Out = StrToBy(View.EditText("VU1OutEdit"));
-    Machine.StReg = StrToBy(View.EditText("StRegEdit"));
+    Machine.SP = ReadField("SPEdit");
+    Machine.PC = ReadField("PCEdit");
+    Machine.RQ = ReadField("RQEdit");
+    Machine.Flags = ReadField("FlagsEdit");
+    Machine.VS1Out = ReadField("VS1OutEdit");
+    Machine.VU1Out = ReadField("VU1OutEdit");
+    Machine.StReg = ReadField("StRegEdit");
 }
 
 void TForm1::LoadAll()
