@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 
 #include "Catalogue.h"
@@ -66,6 +67,30 @@ std::unique_ptr<QMessageBox> QtModalDialogs::ErrorBox(const QString& message, QW
     return box;
 }
 
+// One line a key: the key, a dash, what it does.
+std::unique_ptr<QMessageBox> QtModalDialogs::KeysBox(const QString& title, std::span<const TKeyHelp> keys,
+                                                     QWidget* owner)
+{
+    QStringList lines;
+    for (const TKeyHelp& key : keys)
+        lines << Text(key.Key) + QStringLiteral(" \u2014 ") + Text(key.Help);
+    auto box = PlainBox(QMessageBox::Information, title, lines.join(QLatin1Char('\n')), QMessageBox::Ok, owner);
+    NameButtons(*box, {{QMessageBox::Ok, "Box.OK"}});
+    box->setEscapeButton(QMessageBox::Ok);
+    return box;
+}
+
+std::unique_ptr<QInputDialog> QtModalDialogs::TextBox(const QString& title, const QString& label, QWidget* owner)
+{
+    auto box = std::make_unique<QInputDialog>(owner);
+    box->setWindowTitle(title);
+    box->setLabelText(label);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setOkButtonText(Text(BenchText("Box.OK")));
+    box->setCancelButtonText(Text(BenchText("Box.Cancel")));
+    return box;
+}
+
 // Starts in InitialDir as the document commands set it for the host.
 std::unique_ptr<QFileDialog> QtModalDialogs::FileDialogBox(const TFileDialog& dialog, QWidget* owner)
 {
@@ -105,3 +130,16 @@ std::optional<std::u16string> QtModalDialogs::Execute(const TFileDialog& dialog)
 }
 
 void QtModalDialogs::ShowError(const std::u16string& message) { ErrorBox(Text(message), Owner())->exec(); }
+
+void QtModalDialogs::ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys)
+{
+    KeysBox(Text(title), keys, Owner())->exec();
+}
+
+std::optional<std::u16string> QtModalDialogs::AskText(const std::u16string& title, const std::u16string& label)
+{
+    const std::unique_ptr<QInputDialog> box = TextBox(Text(title), Text(label), Owner());
+    if (box->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box->textValue().toStdU16String();
+}

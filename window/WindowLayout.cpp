@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "BenchField.h"
 #include "BenchWindow.h"
 #include "Layout.h"
 
@@ -119,7 +120,7 @@ void TBenchWindow::CreateControls()
             break;
         }
         case TControlKind::Edit: {
-            auto* edit = new QLineEdit(client);
+            auto* edit = new TBenchField(client);
             Place(edit, control);
             Fields.emplace(control.Name, edit);
             Named.emplace(control.Name, edit);

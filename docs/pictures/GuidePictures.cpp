@@ -33,6 +33,8 @@ public:
 
     TAnswer Confirm(const std::u16string&) override { return TAnswer::Cancel; }
     std::optional<std::u16string> Execute(const TFileDialog&) override { return std::nullopt; }
+    void ShowKeys(const std::u16string&, std::span<const TKeyHelp>) override {}
+    std::optional<std::u16string> AskText(const std::u16string&, const std::u16string&) override { return std::nullopt; }
     void ShowError(const std::u16string& message) override
     {
         const auto box = QtModalDialogs::ErrorBox(QString::fromStdU16String(message), nullptr);

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <vector>
@@ -245,10 +246,10 @@ TEST_F(Layout, LabelsStandAtTheirPlacesAndHeadingLettersAreLarger)
     }
 }
 
-TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
+TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
 {
     const QList<QAction*> top = Window->menuBar()->actions();
-    ASSERT_EQ(top.size(), 2);
+    ASSERT_EQ(top.size(), 3);
     QMenu* file = top[0]->menu();
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->objectName(), "N1");
@@ -270,6 +271,30 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuAndTheReportItem)
     EXPECT_EQ(top[1]->objectName(), "mnuReport");
     EXPECT_EQ(Cp1251Bytes(top[1]->text()), "\xCE\xF2\xF7\xE5\xF2");  // "Отчет"
     EXPECT_EQ(top[1]->menu(), nullptr);
+    // Ventrik's own menu, after the trainer's: "Сервис" with "Клавиши".
+    QMenu* tools = top[2]->menu();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->objectName(), "mnuTools");
+    EXPECT_EQ(Cp1251Bytes(tools->title()), "\xD1\xE5\xF0\xE2\xE8\xF1");
+    ASSERT_EQ(tools->actions().size(), 1);
+    EXPECT_EQ(tools->actions()[0]->objectName(), "mnuKeys");
+    EXPECT_EQ(Cp1251Bytes(tools->actions()[0]->text()), "\xCA\xEB\xE0\xE2\xE8\xF8\xE8");
+}
+
+// The window grows by the status line under the client area, which keeps its size and place.
+TEST_F(Layout, StatusLineStandsUnderTheClientArea)
+{
+    QWidget* client = Window->centralWidget();
+    QStatusBar* bar = Window->statusBar();
+    auto* line = bar->findChild<QLabel*>(QStringLiteral("Status"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(client->size(), QSize(785, 665));
+    EXPECT_EQ(client->geometry().top(), Window->menuBar()->geometry().bottom() + 1);
+    EXPECT_GE(bar->geometry().top(), client->geometry().bottom() + 1);
+    EXPECT_GE(bar->width(), 785);
+    EXPECT_EQ(line->height(), StatusLineHeight);
+    EXPECT_GE(line->width(), 700);
+    EXPECT_TRUE(line->text().isEmpty());
 }
 
 TEST_F(Layout, TabOrderRunsThroughThePanelsThenButtonsDecodeLinesAndGrids)
