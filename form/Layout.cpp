@@ -567,11 +567,11 @@ constexpr std::array<TKey, std::size(KeyRows)> KeyTables[LanguageCount] = {
     MakeKeys(TLanguage::English),
 };
 
-// The row cues stand in the 12-pixel gap between the panel's last column (D, ending at 537) and
-// PCEdit (549), centred on their row.
-constexpr int RowCueLeft = 539;
-constexpr int RowCueWidth = 8;
-constexpr int RowCueHeight = 11;
+// The row cues stand in the gap between the panel's last column (D, ending at 537) and PCEdit
+// (549), centred on their row, clear of the label "StReg" (from 545) beside row 8.
+constexpr int RowCueLeft = 538;
+constexpr int RowCueWidth = 6;
+constexpr int RowCueHeight = 10;
 
 }  // namespace
 

@@ -30,3 +30,13 @@ TAnswer PageDialogs::Confirm(const std::u16string& text)
 std::optional<std::u16string> PageDialogs::Execute(const TFileDialog& dialog) { return PageBridge::Execute(dialog); }
 
 void PageDialogs::ShowError(const std::u16string& message) { PageBridge::ShowError(MessageLines(message)); }
+
+void PageDialogs::ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys)
+{
+    PageBridge::ShowKeys(title, keys);
+}
+
+std::optional<std::u16string> PageDialogs::AskText(const std::u16string& title, const std::u16string& label)
+{
+    return PageBridge::AskText(title, label);
+}

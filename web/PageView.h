@@ -1,6 +1,6 @@
 #pragma once
-// The form's fields, row colours with their descriptions and caption are the page's elements,
-// reached by their ids.
+// The form's fields, row colours with their descriptions and cues, changed fields, status line,
+// focus and caption are the page's elements, reached by their ids.
 
 #include "FormView.h"
 
@@ -10,5 +10,10 @@ public:
     void SetEditText(std::string_view field, const std::u16string& text) override;
     void SetRowColour(int word, std::optional<TColour> colour) override;
     void SetRowDescription(int word, std::u16string_view description) override;
+    void SetRowCue(int word, TRowCue cue) override;
+    void SetChanged(std::string_view field, std::u16string_view description) override;
+    void SetStatus(const std::u16string& text) override;
+    std::string FocusedControl() const override;
+    void FocusField(std::string_view field) override;
     void SetCaption(const std::u16string& caption) override;
 };

@@ -47,7 +47,7 @@ eachBrowser(bench => {
         assert.deepEqual(await page.$$eval('#Form1 th', cells => cells.map(cell => cell.textContent)),
             layout.grids.flatMap(grid => grid.cells[0]));
         assert.deepEqual(await page.$$eval('#MainMenu1 button', items => items.map(item => item.textContent)),
-            ['File', 'New', 'Open', 'Save', 'Save as', 'Exit', '', 'Report']);
+            ['File', 'New', 'Open', 'Save', 'Save as', 'Exit', '', 'Report', 'Tools', 'Keys']);
         await assertNoCyrillic(page, 'start-up');
 
         await click(page, 'Button2');

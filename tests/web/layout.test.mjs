@@ -44,7 +44,7 @@ eachBrowser(bench => {
         assert.equal(client.y, bar.y + bar.height);
     });
 
-    test('the menu bar holds the file menu and the report', async t => {
+    test('the menu bar holds the file menu, the report and the tools menu', async t => {
         const page = await bench.open(t);
         const shown = await page.$$eval('#MainMenu1 button', buttons => buttons.map(b => [b.id, b.textContent]));
         assert.deepEqual(shown, [
@@ -56,6 +56,8 @@ eachBrowser(bench => {
             ['mnuClose', cp1251('C2 FB E9 F2 E8')], // Выйти
             ['', ''],
             ['mnuReport', cp1251('CE F2 F7 E5 F2')], // Отчет
+            ['mnuTools', cp1251('D1 E5 F0 E2 E8 F1')], // Сервис
+            ['mnuKeys', cp1251('CA EB E0 E2 E8 F8 E8')], // Клавиши
         ]);
     });
 

@@ -160,3 +160,18 @@ TEST_F(BesideTheBench, FieldsWhoseTextStaysAreLeftAlone)
     EXPECT_EQ(Field("SPEdit")->cursorPosition(), 1);
     EXPECT_EQ(Field("PCEdit")->text(), "0001");
 }
+
+// The cues stand clear of every control and label of the client area.
+TEST_F(BesideTheBench, RowCuesTouchNoControl)
+{
+    for (int word = 0; word < 16; ++word) {
+        const TRect place = RowCuePlace(word);
+        const QRect cue(place.Left, place.Top, place.Width, place.Height);
+        for (const QWidget* control : Window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect drawn = qobject_cast<const QLabel*>(control) ? QRect(control->pos(), control->sizeHint())
+                                                                     : control->geometry();
+            EXPECT_FALSE(cue.intersects(drawn)) << "row " << word << " and " << control->objectName().toStdString()
+                                                << Cp1251Bytes(control->accessibleName());
+        }
+    }
+}

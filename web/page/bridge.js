@@ -15,7 +15,10 @@ async function settled(work, failed) {
 
 // Loads the module, its bench in the language of the code `language` (Russian for any other).
 // `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
-// (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError;
+// (empty: none), setRowCue (word, 0 none, 1 just executed, 2 next), setChanged (field, its
+// description; empty: not changed), setStatus, focusedControl (an id, or ''), focusField,
+// setCaption; `boxes`: confirm (the answering button's value), showError, showKeys (title,
+// [{ key, help }]), askText (title, label: the text typed, or null);
 // `files`: execute, fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the
 // module's code where the page carries it itself.
 export async function startModule({ language, view, boxes, files, end, wasmBinary }) {
@@ -33,9 +36,16 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         setEditText: view.setEditText,
         setFieldColour: view.setFieldColour,
         setFieldDescription: view.setFieldDescription,
+        setRowCue: view.setRowCue,
+        setChanged: view.setChanged,
+        setStatus: view.setStatus,
+        focusedControl: view.focusedControl,
+        focusField: view.focusField,
         setCaption: view.setCaption,
         confirm: text => settled(() => boxes.confirm(text), ''),
         showError: text => settled(() => boxes.showError(text)),
+        showKeys: (title, keys) => settled(() => boxes.showKeys(title, keys)),
+        askText: (title, label) => settled(() => boxes.askText(title, label), null),
         execute: dialog => settled(() => files.execute(dialog), null),
         fetch: (name, size) => settled(() => files.fetch(name, size), false),
         bindOpened: () => files.bindOpened(),

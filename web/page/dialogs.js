@@ -1,10 +1,24 @@
-// The modal boxes of the page: the confirmation prompt, the error box and the save dialogs of
-// the download path. Each is a <dialog> shown modally; its promise settles with the answer.
-// Texts are set as plain text, never as markup; their lines are broken by line feeds. The
-// boxes' own texts come from the module (showTexts), in the bench's language.
+// The modal boxes of the page: the confirmation prompt, the error box, the box of keys, the box
+// that asks for a text and the save dialogs of the download path. Each is a <dialog> shown
+// modally; its promise settles with the answer. Texts are set as plain text, never as markup;
+// their lines are broken by line feeds. The boxes' own texts come from the module (showTexts),
+// in the bench's language; those the trainer shows in its toolkit's English, and its error
+// messages, are marked as English for a screen reader.
 
 // The page's texts, as the layout gives them.
 let texts = null;
+// The names of those texts that are English whatever the bench's language, and the language of
+// the error messages; empty when the bench speaks English itself.
+let englishTexts = new Set();
+let messageLang = '';
+
+// Marks an element that shows the page's text `name` as English when it is.
+function markLanguage(element, name) {
+    if (englishTexts.has(name))
+        element.lang = 'en';
+    else
+        element.removeAttribute('lang');
+}
 // The letters that answer the confirmation box as its buttons' access keys do.
 let confirmKeys = {};
 
@@ -23,18 +37,37 @@ function labelButton(button, text) {
     return button.accessKey;
 }
 
-// The boxes' titles and buttons, and the name dialogs' texts: the module's `texts`.
-export function showTexts(pageTexts) {
-    texts = pageTexts;
-    document.getElementById('ConfirmTitle').textContent = texts.confirmTitle;
+// A box's button with the page's text `name`.
+function nameButton(button, name) {
+    markLanguage(button, name);
+    return labelButton(button, texts[name]);
+}
+
+// The boxes' titles and buttons, and the name dialogs' texts: the layout's `texts`, in the
+// language `lang`; `englishTexts` and `messageLang` say which are English in any language.
+export function showTexts(layout) {
+    texts = layout.texts;
+    const english = layout.lang === 'en';
+    englishTexts = new Set(english ? [] : layout.englishTexts);
+    messageLang = english ? '' : layout.messageLang;
+    const confirmTitle = document.getElementById('ConfirmTitle');
+    confirmTitle.textContent = texts.confirmTitle;
+    markLanguage(confirmTitle, 'confirmTitle');
     confirmKeys = {};
-    for (const [value, text] of [['Yes', texts.yes], ['No', texts.no], ['Cancel', texts.cancel]]) {
-        const key = labelButton(document.querySelector(`#ConfirmDialog button[value="${value}"]`), text);
+    for (const [value, name] of [['Yes', 'yes'], ['No', 'no'], ['Cancel', 'cancel']]) {
+        const key = nameButton(document.querySelector(`#ConfirmDialog button[value="${value}"]`), name);
         if (key)
             confirmKeys[key] = value;
     }
-    document.getElementById('ErrorTitle').textContent = texts.errorTitle;
-    labelButton(document.querySelector('#ErrorDialog button[value="OK"]'), texts.ok);
+    const errorTitle = document.getElementById('ErrorTitle');
+    errorTitle.textContent = texts.errorTitle;
+    markLanguage(errorTitle, 'errorTitle');
+    if (messageLang)
+        document.getElementById('ErrorMessage').lang = messageLang;
+    nameButton(document.querySelector('#ErrorDialog button[value="OK"]'), 'ok');
+    nameButton(document.querySelector('#KeysDialog button[value="OK"]'), 'ok');
+    nameButton(document.querySelector('#AskDialog button[value="OK"]'), 'ok');
+    nameButton(document.querySelector('#AskDialog button[value="Cancel"]'), 'cancel');
 }
 
 // Shows a dialog and resolves with the value of the button that closed it, or "" for Esc.
@@ -75,6 +108,38 @@ export async function errorBox(text) {
     await answer(dialog);
 }
 
+// The box of keys: one row a key, the key as the row's header and what it does beside it; OK or
+// Esc closes it.
+export async function keysBox(title, keys) {
+    const dialog = document.getElementById('KeysDialog');
+    dialog.querySelector('.caption').textContent = title;
+    const rows = keys.map(({ key, help }) => {
+        const row = document.createElement('tr');
+        const name = document.createElement('th');
+        name.scope = 'row';
+        name.textContent = key;
+        const does = document.createElement('td');
+        does.textContent = help;
+        row.append(name, does);
+        return row;
+    });
+    dialog.querySelector('tbody').replaceChildren(...rows);
+    await answer(dialog);
+}
+
+// The box that asks for one line of text under `label`: the text typed, or null for Cancel or
+// Esc.
+export async function askText(title, label) {
+    const dialog = document.getElementById('AskDialog');
+    const field = document.getElementById('AskText');
+    dialog.querySelector('.caption').textContent = title;
+    dialog.querySelector('label').textContent = label;
+    field.value = '';
+    const shown = answer(dialog);
+    field.focus();
+    return (await shown) === 'OK' ? field.value : null;
+}
+
 // The save dialog of the download path for the form's dialog `name`, made from the page's
 // template on first use.
 function nameDialogOf(name) {
@@ -85,13 +150,19 @@ function nameDialogOf(name) {
     dialog.id = name;
     dialog.setAttribute('aria-labelledby', `${name}Title`);
     dialog.querySelector('.caption').id = `${name}Title`;
-    dialog.querySelector('.caption').textContent = texts.saveAsTitle;
+    const caption = dialog.querySelector('.caption');
+    caption.textContent = texts.saveAsTitle;
+    markLanguage(caption, 'saveAsTitle');
     dialog.querySelector('input').id = `${name}Name`;
-    dialog.querySelector('label').htmlFor = `${name}Name`;
-    dialog.querySelector('label').textContent = texts.fileName;
-    dialog.querySelector('.type').textContent = texts.saveAsType;
-    labelButton(dialog.querySelector('button[value="OK"]'), texts.ok);
-    labelButton(dialog.querySelector('button[value="Cancel"]'), texts.cancel);
+    const label = dialog.querySelector('label');
+    label.htmlFor = `${name}Name`;
+    label.textContent = texts.fileName;
+    markLanguage(label, 'fileName');
+    const type = dialog.querySelector('.type');
+    type.textContent = texts.saveAsType;
+    markLanguage(type, 'saveAsType');
+    nameButton(dialog.querySelector('button[value="OK"]'), 'ok');
+    nameButton(dialog.querySelector('button[value="Cancel"]'), 'cancel');
     document.body.append(dialog);
     return dialog;
 }
