@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "SourceFile.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -42,7 +42,10 @@ TAsmOptions ParseAsmOptions(std::span<const char* const> args)
         const auto value = [&]() -> std::string {
             if (i + 1 == args.size())
                 throw EAsmArgument(std::string(arg) + " needs a file name");
-            return args[++i];
+            const std::string name = args[++i];
+            if (name.empty())
+                throw EAsmArgument(std::string(arg) + " needs a file name, not an empty one");
+            return name;
         };
         if (arg == "--help") {
             options.Action = TAsmAction::Help;
@@ -55,6 +58,8 @@ TAsmOptions ParseAsmOptions(std::span<const char* const> args)
         if (arg == "--listing") {
             listing = true;
             takeInput(value());
+            if (options.Input == StandardInputName)
+                throw EAsmArgument("--listing reads a program file, not standard input; a file named - is ./-");
         } else if (arg == "-o") {
             if (outputGiven)
                 throw EAsmArgument("-o given twice");
@@ -62,6 +67,8 @@ TAsmOptions ParseAsmOptions(std::span<const char* const> args)
             options.Output = value();
         } else if (arg.size() > 1 && arg[0] == '-') {
             throw EAsmArgument("unknown option " + Quoted(arg));
+        } else if (arg.empty()) {
+            throw EAsmArgument("an empty file name given as the source");
         } else {
             takeInput(std::string(arg));
         }

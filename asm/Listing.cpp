@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ListingFields.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -35,8 +35,9 @@ std::string Assignment(std::string_view name, Byte value) { return std::string(n
 
 std::string FieldText(const TListingField& field, Byte value)
 {
+    // A byte above 15, which the panel cannot show, is marked as the whole byte given on purpose.
     if (field.Number)
-        return Assignment(field.Number->Name, value);
+        return Assignment(field.Number->Name, value) + (value > FieldMax ? "!" : "");
     const TCodedField& coded = *field.Coded;
     if (value > FieldMax)
         return Assignment(coded.ByteName, value);
@@ -48,6 +49,7 @@ std::string FieldText(const TListingField& field, Byte value)
     return text;
 }
 
+// A marked byte takes one column of the gap after it.
 void AppendPadded(std::string& line, const std::string& text, std::size_t width)
 {
     line += text;

@@ -1,8 +1,9 @@
 #pragma once
 // The listing of a microprogram: a heading comment, then one line per word, its number first,
 // each field by the meaning of its code or as a number, and the word's decode line as a
-// comment. Assembling the listing (ListingParser.h) gives back the same 128 bytes, whatever
-// they are.
+// comment. A byte above 15, which the panel cannot show, is written whole: a number marked
+// with "!" (D=200!), a coded field by its byte's name (CO=200). Assembling the listing
+// (ListingParser.h) gives back the same 128 bytes, whatever they are.
 
 #include <string>
 

@@ -18,6 +18,7 @@
 namespace {
 
 constexpr mode_t AnyWriteBit = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr mode_t NewFileMode = 0666;   // cut by the umask, as for any created file
 constexpr mode_t OldBytesMode = 0600;  // the old bytes are the user's alone until taken back
 constexpr int MaxLinksFollowed = 40;   // as many as the host follows in one name
 constexpr std::size_t CopyChunk = 1 << 16;
@@ -29,8 +30,20 @@ bool IsReadOnly(const struct stat& st, const std::string& name)
     return (st.st_mode & AnyWriteBit) == 0 || ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
+// Whether the kernel lets this user follow the symbolic link `name`: in a sticky folder that
+// anyone may write (/tmp), a link that another user planted is refused (fs.protected_symlinks),
+// as it is to every other program the user runs. A link whose target does not exist yet is
+// followed as far as it goes.
+void RequireMayFollow(const std::string& name)
+{
+    const TFileDescriptor path(OpenPath(name, 0));
+    if (path.Get() < 0 && errno != ENOENT && errno != ENOTDIR)
+        RaiseErrno(name);
+}
+
 // The file a save replaces: `name` itself, or the final target of the symbolic links it names,
-// which need not exist yet. A relative link is read from the link's own folder.
+// which need not exist yet. A relative link is read from the link's own folder. A link is
+// followed only where the kernel lets the user follow it.
 std::string FinalTarget(std::string name)
 {
     for (int followed = 0;; ++followed) {
@@ -44,6 +57,7 @@ std::string FinalTarget(std::string name)
             return name;
         if (followed == MaxLinksFollowed)
             throw InOutErrorFromErrno(ELOOP, name);
+        RequireMayFollow(name);
         char link[PATH_MAX];
         const ssize_t length = ::readlink(name.c_str(), link, sizeof link);
         if (length < 0)
@@ -68,8 +82,8 @@ void FlushFolder(const std::string& name)
 }
 
 // Copies every byte of the open file `from` into `to`, reading from its start without moving
-// its offset, and flushes the copy.
-void CopyBytes(int from, TFileDescriptor& to, const std::string& name)
+// its offset.
+void CopyBytes(int from, int to, const std::string& name)
 {
     std::array<std::byte, CopyChunk> chunk;
     for (off_t offset = 0;;) {
@@ -80,49 +94,82 @@ void CopyBytes(int from, TFileDescriptor& to, const std::string& name)
             RaiseErrno(name);
         if (got == 0)
             break;
-        WriteAll(to.Get(), std::span(chunk).first(static_cast<std::size_t>(got)), name);
+        WriteAll(to, std::span(chunk).first(static_cast<std::size_t>(got)), name);
         offset += got;
     }
-    FlushAndClose(to, name);
+}
+
+// The errors of a folder that refuses new files: its permissions (EACCES), or an immutable
+// folder (EPERM).
+bool RefusesNewFiles(int err) { return err == EACCES || err == EPERM; }
+
+// Where the user may find the copy of the old bytes: its name, beside the file.
+std::string KeptCopyNote(const std::string& copy)
+{
+    return ". Its old bytes are kept in " + copy.substr(FolderPart(copy).size()) + " beside it";
+}
+
+// Makes the copy of the old bytes of the open file `file` (status st) beside it, under the
+// file's one old-bytes name, and returns that name. The copy is flushed to disk before it gets
+// that name, so a copy under it is always whole. One made by an earlier save that did not
+// succeed is kept as it is: it holds the bytes from before that save, the file may not. Empty
+// where the folder refuses new files: the file is then written without a copy.
+std::string KeepOldBytes(int file, const struct stat& st, const std::string& name)
+{
+    const std::string copyName = OldBytesName(FolderPart(name), st.st_ino);
+    struct stat earlier {};
+    if (::lstat(copyName.c_str(), &earlier) == 0) {
+        if (!S_ISREG(earlier.st_mode))
+            throw InOutErrorFromErrno(EEXIST, name);
+        return copyName;
+    }
+    TNewFile copy(copyName, OldBytesMode);
+    if (!copy.Made()) {
+        if (RefusesNewFiles(copy.Error()))
+            return {};
+        throw InOutErrorFromErrno(copy.Error(), name);
+    }
+    if (::fchmod(copy.Get(), OldBytesMode) != 0)
+        RaiseErrno(name);
+    CopyBytes(file, copy.Get(), name);
+    copy.Publish(copyName);
+    FlushFolder(copyName);
+    return copyName;
 }
 
 // Overwrites the existing file `name` with record and cuts it to the record's length, as
 // careful editors do where a new file will not do: the file keeps its inode, and with it its
-// hard links, owner and everything else. A copy of its old bytes is first made and flushed
-// beside it (an old-bytes side file, SideFiles.h), its name too, and removed once the new
-// bytes are on disk; where the folder refuses new files, or the user may not read the file, no
-// copy can be made and the file is written without one.
+// hard links, owner and everything else. A copy of its old bytes is first made beside it
+// (KeepOldBytes) and removed once the new bytes are on disk; a failure after that names the
+// copy. Where the folder refuses new files, or the user may not read the file, no copy can be
+// made and the file is written without one.
 void WriteInPlace(const std::string& name, std::span<const std::byte> record)
 {
-    TFileDescriptor file(OpenNoWait(name, O_RDWR | O_NOFOLLOW));
+    TFileDescriptor file(OpenRegular(name, O_RDWR | O_NOFOLLOW));
     const bool readable = file.Get() >= 0;
     if (!readable && errno == EACCES)
-        file.Reset(OpenNoWait(name, O_WRONLY | O_NOFOLLOW));
+        file.Reset(OpenRegular(name, O_WRONLY | O_NOFOLLOW));
     if (file.Get() < 0)
         RaiseErrno(name);
-    RequireRegular(file.Get(), name);
-
-    TMadeName copyName;
-    if (readable) {
-        std::string path;
-        TFileDescriptor copy(CreateSideFile(FolderPart(name), TSideFile::OldBytes, OldBytesMode, path));
-        if (copy.Get() < 0 && errno != EACCES)
-            RaiseErrno(name);
-        if (copy.Get() >= 0) {
-            copyName.Set(path);
-            CopyBytes(file.Get(), copy, name);
-            FlushFolder(path);
-        }
-    }
-    // From here on the copy is all that holds the old bytes until the new ones are on disk.
-    const std::string copyPath = copyName.Get();
-    copyName.Keep();
-    WriteAll(file.Get(), record, name);
-    if (::ftruncate(file.Get(), static_cast<off_t>(record.size())) != 0)
+    struct stat st {};
+    if (::fstat(file.Get(), &st) != 0)
         RaiseErrno(name);
-    FlushAndClose(file, name);
-    if (!copyPath.empty())
-        ::unlink(copyPath.c_str());
+
+    const std::string copyName
+        = readable ? KeepOldBytes(file.Get(), st, name) : OldBytesName(FolderPart(name), st.st_ino);
+    try {
+        WriteAll(file.Get(), record, name);
+        if (::ftruncate(file.Get(), static_cast<off_t>(record.size())) != 0)
+            RaiseErrno(name);
+        FlushAndClose(file, name);
+    } catch (const EInOutError& error) {
+        struct stat copy {};
+        if (copyName.empty() || ::lstat(copyName.c_str(), &copy) != 0)
+            throw;
+        throw EInOutError(error.ErrorCode, error.what() + KeptCopyNote(copyName));
+    }
+    if (!copyName.empty())
+        ::unlink(copyName.c_str());
 }
 
 // Saves through a new file renamed over the target. False, with the target untouched and the
@@ -132,9 +179,9 @@ bool ReplaceThroughNewFile(const std::string& target, const struct stat* existin
     // Another hard link would keep the old bytes, split from the saved file.
     if (existing && existing->st_nlink > 1)
         return false;
-    TNewFile file(target);
+    TNewFile file(target, NewFileMode);
     if (!file.Made()) {
-        if (existing && file.Error() == EACCES)
+        if (existing && RefusesNewFiles(file.Error()))
             return false;
         throw InOutErrorFromErrno(file.Error(), target);
     }
@@ -147,6 +194,9 @@ bool ReplaceThroughNewFile(const std::string& target, const struct stat* existin
         return false;
     }
     FlushFolder(target);
+    // The copy an earlier in-place save of this file left is of no more use.
+    if (existing)
+        ::unlink(OldBytesName(FolderPart(target), existing->st_ino).c_str());
     return true;
 }
 
@@ -154,10 +204,9 @@ bool ReplaceThroughNewFile(const std::string& target, const struct stat* existin
 
 void ReadRecord(const std::string& name, std::span<std::byte> record)
 {
-    TFileDescriptor file(OpenNoWait(name, O_RDONLY));
+    TFileDescriptor file(OpenRegular(name, O_RDONLY));
     if (file.Get() < 0)
         RaiseErrno(name);
-    RequireRegular(file.Get(), name);
     while (!record.empty()) {
         const ssize_t got = ::read(file.Get(), record.data(), record.size());
         if (got < 0 && errno == EINTR)

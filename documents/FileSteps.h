@@ -1,7 +1,7 @@
 #pragma once
 // The steps every file operation is made of: descriptors and made names that clean up after
-// themselves, opening without waiting, refusing anything but a regular file, and whole writes.
-// Every failure raises EInOutError with the host's error number.
+// themselves, looking at a file before opening it, refusing anything but a regular file, and
+// whole writes. Every failure raises EInOutError with the host's error number.
 
 #include <cstddef>
 #include <span>
@@ -32,6 +32,9 @@ public:
     // Closes now and returns close's result.
     int Close() { return ::close(std::exchange(Fd, -1)); }
 
+    // Hands the descriptor over without closing it.
+    int Release() { return std::exchange(Fd, -1); }
+
 private:
     int Fd;
 };
@@ -59,15 +62,25 @@ private:
 
 [[noreturn]] void RaiseErrno(const std::string& name);
 
-// Opens without ever waiting: a FIFO or a device may block an open or a read for good, so the
-// open does not wait and RequireRegular refuses whatever is not a regular file.
-int OpenNoWait(const std::string& name, int flags);
+// Opens the regular file `name` with flags, looking before it opens: on Linux the name is first
+// taken as a path alone (O_PATH), which opens no device (opening a serial port can raise its
+// lines) and wakes no FIFO, and only a regular file is then opened for its bytes, through that
+// same path. Anything but a regular file raises code 5. Returns the descriptor, or -1 with
+// errno where the open itself fails. O_NOFOLLOW in flags refuses a symbolic link as the name.
+int OpenRegular(const std::string& name, int flags);
 
-// The status of an opened file that must be a regular one (code 5 otherwise); its descriptor
-// is made blocking again for the transfer.
-struct stat RequireRegular(int fd, const std::string& name);
+// Takes the name as a path alone, following symbolic links as the kernel lets this user follow
+// them (O_NOFOLLOW in flags: not at all); nothing is opened for its bytes. A descriptor for
+// fstat and for Reopen, or -1 with errno. Where the host has no such paths, the file opened for
+// reading without waiting.
+int OpenPath(const std::string& name, int flags);
+
+// Opens for its bytes, with flags, the file that the descriptor `path` (from OpenPath of name)
+// looks at, and no other; -1 with errno where the open fails.
+int Reopen(int path, const std::string& name, int flags);
 
 // Writes all of bytes at the descriptor's offset; a write that makes no progress is "Disk full".
+// A descriptor that would block (a full non-blocking pipe) is waited for.
 void WriteAll(int fd, std::span<const std::byte> bytes, const std::string& name);
 
 // Flushes the descriptor's file to disk and closes it.

@@ -1,6 +1,7 @@
 #include "InOutError.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -42,8 +43,10 @@ bool FolderExists(const std::string& name)
     return ::stat(folder.empty() ? "." : folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string OtherMessage(int err) { return "I/O error " + std::to_string(err); }
+
 // An error number outside the table keeps its own number, EIO (5) included.
-EInOutError OtherInOutError(int err) { return EInOutError(err, "I/O error " + std::to_string(err)); }
+EInOutError OtherInOutError(int err) { return EInOutError(err, OtherMessage(err)); }
 
 }  // namespace
 
@@ -65,4 +68,13 @@ EInOutError InOutErrorFromErrno(int err, const std::string& name)
         return InOutError(entry.Code);
     }
     return OtherInOutError(err);
+}
+
+std::string ToolMessage(const EInOutError& error)
+{
+    std::string message = error.what();
+    const std::string other = OtherMessage(error.ErrorCode);
+    if (message.starts_with(other))
+        message.replace(0, other.size(), std::strerror(error.ErrorCode));
+    return message;
 }

@@ -19,3 +19,8 @@ EInOutError InOutError(int code);
 // The error of a failed host call on the file `name`. A missing entry (ENOENT) is "File not
 // found" when the entry's folder exists and "Invalid filename" when it does not.
 EInOutError InOutErrorFromErrno(int err, const std::string& name);
+
+// The message a command-line tool prints for error: the table's message, or for a host error
+// outside the table the host's own description of it ("Too many levels of symbolic links",
+// "Broken pipe") where the window shows "I/O error N".
+std::string ToolMessage(const EInOutError& error);

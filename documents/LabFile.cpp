@@ -7,7 +7,7 @@
 
 #include "FieldText.h"
 #include "TextFile.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -87,7 +87,7 @@ private:
     void Check() const
     {
         for (std::size_t i = 0; i < Text.size();) {
-            const std::size_t length = Utf8CharLength(Text.substr(i));
+            const std::size_t length = DecodeUtf8Char(Text.substr(i)).Length;
             const auto byte = static_cast<unsigned char>(Text[i]);
             if (length == 0) {
                 char hex[3];
@@ -117,6 +117,19 @@ std::optional<std::uint64_t> WholeNumber(std::string_view text, std::uint64_t mi
     return value;
 }
 
+// A case being read, with what its statements may give only once.
+struct TOpenCase {
+    TLabCase Case;
+    int Line;
+    int Column;  // of its name
+    std::optional<std::uint64_t> StepCount;
+    // The statements given, which a case takes once.
+    bool Steps = false;
+    bool UntilHalt = false;
+    bool Points = false;
+    bool Hidden = false;
+};
+
 // The lab read statement by statement; a case is finished when the next starts or the text ends.
 class TLabParser {
 public:
@@ -143,19 +156,6 @@ public:
     }
 
 private:
-    // A case being read, with what its statements may give only once.
-    struct TOpenCase {
-        TLabCase Case;
-        int Line;
-        int Column;  // of its name
-        std::optional<std::uint64_t> StepCount;
-        // The statements given, which a case takes once.
-        bool Steps = false;
-        bool UntilHalt = false;
-        bool Points = false;
-        bool Hidden = false;
-    };
-
     struct TKeyword {
         std::string_view Name;
         bool InCase;  // only after a case line

@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "Cp1251.h"
 #include "FileAccess.h"
+#include "TextCodec.h"
 
 TReportRecord ReportBuffer{};
 

@@ -15,10 +15,9 @@ constexpr std::size_t ReadChunk = 1 << 16;
 
 std::string ReadTextFile(const std::string& name)
 {
-    TFileDescriptor file(OpenNoWait(name, O_RDONLY));
+    TFileDescriptor file(OpenRegular(name, O_RDONLY));
     if (file.Get() < 0)
         RaiseErrno(name);
-    RequireRegular(file.Get(), name);
     std::string text;
     for (;;) {
         const std::size_t size = text.size();

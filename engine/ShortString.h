@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Cp1251.h"
+#include "TextCodec.h"
 
 template <std::size_t Capacity>
 struct TShortString {

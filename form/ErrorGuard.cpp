@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "Cp1251.h"
 #include "Layout.h"
 #include "TForm1.h"
+#include "TextCodec.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "Cp1251.h"
 #include "Errors.h"
 #include "FieldText.h"
 #include "TForm1.h"
+#include "TextCodec.h"
 
 std::u16string TForm1::ByToStr(Byte value)
 {

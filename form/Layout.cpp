@@ -480,7 +480,7 @@ struct TMenuRow {
     std::string_view Name;
     std::string_view Menu;
 };
-// "Сервис" is Ventrik's own, after the trainer's menus.
+// mnuTools is Ventrik's own menu, after the trainer's.
 constexpr TMenuRow MenuRows[] = {
     {"N1", {}},          {"mnuNew", "N1"},   {"mnuOpen", "N1"}, {"mnuSave", "N1"},
     {"mnuSaveAs", "N1"}, {"mnuClose", "N1"}, {{}, "N1"},        {"mnuReport", {}},

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "Cp1251.h"
 #include "Layout.h"
 #include "TForm1.h"
+#include "TextCodec.h"
 
 void TForm1::InitAll()
 {

@@ -77,7 +77,7 @@ private:
                         {Operand(source.R), Operand(source.S), Number(Step.Alu.C0)});
     }
 
-    // Where the result went: "РОН(5) = РОН(3) + PQ + 0 = 0110", a shifted one with its register's
+    // Where the result went: "RON(5) = RON(3) + RQ + 0 = 0110", a shifted one with its register's
     // new value and the kind of shift, the output when it is not the result.
     std::u16string Destination() const
     {

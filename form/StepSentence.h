@@ -1,7 +1,7 @@
 #pragma once
 // A step told in words, in a language of the catalogue, made from its description alone:
-//     Слово 3: РОН(5) = РОН(3) + PQ + 0 = 0110; C4=0 OVR=0 F3=0 Z=0, StReg не загружается;
-//     Jnz: в StReg Z=0, условие выполнено, переход на слово 7
+//     Word 3: RON(5) = RON(3) + RQ + 0 = 0110; C4=0 OVR=0 F3=0 Z=0, StReg not loaded;
+//     Jnz: StReg Z=0, condition met, jump to word 7
 // the word executed; what the ALU computed, where the result went and how it was shifted; the
 // flags and whether they reached StReg; the sequencer's code, the condition it tested, its stack
 // action and the word the next step executes. The words come from the catalogue, the names of

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         program = AssembleListing(text);
     } catch (const EListingError& error) {
-        const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
-        if (error.Line < 1 || error.Line > lines || error.Column < 1 || error.Column > static_cast<int>(size) + 1)
+        const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+        if (error.Line < 1 || error.Line > lines || error.Column < 1 || error.Column > size + 1)
             std::abort();
         return 0;
     }

@@ -1,6 +1,6 @@
 #include "Grade.h"
 
-#include "Errors.h"
+#include "InOutError.h"
 #include "LabRun.h"
 
 TGrade GradeFile(const TTraceOptions& options, const std::string& romName)
@@ -12,7 +12,7 @@ TGrade GradeFile(const TTraceOptions& options, const std::string& romName)
         state = StartState(options, romName);
     } catch (const EInOutError& error) {
         grade.Result = TGradeResult::Error;
-        grade.Error = error.what();
+        grade.Error = ToolMessage(error);
         return grade;
     }
     grade.Run = RunSteps(state, options.RunLimit());

@@ -1,8 +1,6 @@
 #include "GradeFormat.h"
 
-#include <string_view>
-
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -11,26 +9,7 @@ constexpr const char* CsvResults[] = {"pass", "fail", "error"};  // by TGradeRes
 const char* HaltedText(bool halted) { return halted ? "halted" : "not halted"; }
 const char* HaltedCsv(bool halted) { return halted ? "yes" : "no"; }
 
-// Characters that start a formula when a spreadsheet reads a cell.
-constexpr std::string_view FormulaStarts = "=+-@";
-
 }  // namespace
-
-std::string CsvField(std::string_view text)
-{
-    const std::string cell = (!text.empty() && FormulaStarts.find(text.front()) != std::string_view::npos)
-                                 ? '\'' + std::string(text)
-                                 : std::string(text);
-    if (cell.find_first_of(",\"") == std::string::npos)
-        return cell;
-    std::string field = "\"";
-    for (const char c : cell) {
-        if (c == '"')
-            field += '"';
-        field += c;
-    }
-    return field + '"';
-}
 
 void WriteGradeText(std::ostream& out, const TTraceOptions& options, const TGrade& grade)
 {

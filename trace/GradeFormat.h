@@ -15,11 +15,6 @@
 #include "Grade.h"
 #include "TraceOptions.h"
 
-// A CSV field. One that would start a formula starts with an apostrophe, as spreadsheets write
-// such a text themselves; one that holds a comma or a quotation mark goes in quotation marks,
-// with each of these doubled.
-std::string CsvField(std::string_view text);
-
 void WriteGradeText(std::ostream& out, const TTraceOptions& options, const TGrade& grade);
 
 void WriteGradeCsvHeader(std::ostream& out, const TTraceOptions& options);

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
+#include "TextCodec.h"
 #include "TraceArgument.h"
-#include "Utf8.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "GradeFormat.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

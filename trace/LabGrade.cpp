@@ -6,7 +6,7 @@
 #include "LabFormat.h"
 #include "PlatformFormat.h"
 #include "RomFile.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 TGradeResult TLabGrade::Result() const
 {

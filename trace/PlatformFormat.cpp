@@ -4,7 +4,7 @@
 
 #include "JsonText.h"
 #include "LabFormat.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

@@ -12,7 +12,7 @@ TStandardOutput::TStandardOutput() : Out(this) { setp(Buffer.data(), Buffer.data
 void TStandardOutput::Check() const
 {
     if (WriteError)
-        throw EOutputError(InOutErrorFromErrno(WriteError, "").what());
+        throw EOutputError(ToolMessage(InOutErrorFromErrno(WriteError, "")));
 }
 
 void TStandardOutput::Flush()

@@ -6,7 +6,7 @@
 
 #include "FieldText.h"
 #include "MachineRegisters.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -76,8 +76,7 @@ void WriteCsvHeader(std::ostream& out)
 
 void WriteCsvStep(std::ostream& out, std::uint64_t step, const TMachineState& before, const TMachineState& after)
 {
-    // The decode line holds commas but never a quotation mark.
-    out << step << ',' << Text(before, TRegisterId::PC) << ",\"" << Utf8FromCp1251(Decode(before).View()) << '"';
+    out << step << ',' << Text(before, TRegisterId::PC) << ',' << CsvField(Utf8FromCp1251(Decode(before).View()));
     for (const TRegisterId id : LeadingRegisters)
         out << ',' << Text(after, id);
     for (const TRegisterId id : Flags)

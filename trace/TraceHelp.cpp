@@ -67,7 +67,8 @@ points, the steps and whether the machine halted, then its score; a hidden case 
 expected value. A lab file that is no lab is reported as LAB:LINE:COLUMN: why.
 
 Exit status: 0 every file passed, 1 a file failed an expectation, 2 a file could not be read,
-the output could not be written, or the arguments are wrong (one line on stderr).
+the output could not be written (also when its reader closed the pipe), or the arguments are
+wrong (one line on stderr).
 
 Grading a folder of programs that multiply RON1 by RON2 into RON3 and halt:
 

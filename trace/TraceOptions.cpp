@@ -5,7 +5,7 @@
 
 #include "FieldText.h"
 #include "HexRecord.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

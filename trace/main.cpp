@@ -2,9 +2,11 @@
 // what each step did; with expectations or several files it grades each file, and with a lab
 // file it grades each file against the lab's cases. Wrong arguments, an unreadable file being
 // traced, an unreadable lab file and a failed write end the run with one line on stderr and
-// exit status 2.
+// exit status 2; a reader that closed the pipe too (SIGPIPE is ignored, so that the write
+// fails instead of the process dying with status 141).
 
 #include <algorithm>
+#include <csignal>
 #include <iostream>
 #include <string>
 
@@ -12,14 +14,15 @@
 #include "Grade.h"
 #include "GradeFormat.h"
 #include "HexRecord.h"
+#include "InOutError.h"
 #include "LabFile.h"
 #include "LabGrade.h"
 #include "StandardOutput.h"
 #include "StepRun.h"
+#include "TextCodec.h"
 #include "TraceFormat.h"
 #include "TraceHelp.h"
 #include "TraceOptions.h"
-#include "Utf8.h"
 
 namespace {
 
@@ -68,6 +71,7 @@ int Grade(const TTraceOptions& options, TStandardOutput& output)
 
 int main(int argc, char** argv)
 {
+    std::signal(SIGPIPE, SIG_IGN);
     TStandardOutput output;
     std::string fileName;  // the file being traced or the lab file, which its error line names
     try {
@@ -95,7 +99,7 @@ int main(int argc, char** argv)
     } catch (const ELabError& error) {
         std::cerr << PrintableText(fileName) << ':' << error.what() << '\n';
     } catch (const EInOutError& error) {
-        std::cerr << "ventrik-trace: " << PrintableText(fileName) << ": " << error.what() << '\n';
+        std::cerr << "ventrik-trace: " << PrintableText(fileName) << ": " << ToolMessage(error) << '\n';
     } catch (const EOutputError& error) {
         std::cerr << "ventrik-trace: standard output: " << error.what() << '\n';
     }

@@ -8,7 +8,7 @@
 
 #include "Layout.h"
 #include "ListingFields.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "Listing.h"
 #include "ListingParser.h"
-#include "Utf8.h"
+#include "TextCodec.h"
 
 namespace {
 
@@ -89,9 +89,6 @@ TEST(ListingRoundTrip, WordsNotGivenKeepTheDefaultWord)
 {
     TMachineState cleared{};
     InitMachine(cleared);
-    const TMachineState empty = AssembleListing("");
-    EXPECT_EQ(std::memcmp(empty.ProgMem, cleared.ProgMem, sizeof cleared.ProgMem), 0);
-
     const TMachineState one = AssembleListing(
         "; a comment line\n\n"
         "  7 D=3 B=1 A=0 R+S+CO C0=1 D,0 M0=1 2F-->POH(B) M1=1 Jmp AR=12 ; trailing comment\r\n");

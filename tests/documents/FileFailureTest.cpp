@@ -1,14 +1,22 @@
 // Every row of the I/O error table, each produced by its real cause, for the reader and for
 // both writers; a failed read leaves the machine as it was, a failed write the folder as it was.
-// Only regular files are read or written: a FIFO, a device or a socket is refused at once.
+// Only regular files are read or written: a FIFO, a device or a socket is refused at once, and
+// before it is opened.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -174,6 +182,79 @@ TEST(IoErrorTable, FullDiskAndExceededQuotaAreDiskFull)
         EXPECT_EQ(error.ErrorCode, 101);
         EXPECT_EQ(std::string(error.what()), "Disk full");
     }
+}
+
+// A writer waiting in open() for a reader of a FIFO. Any open of the FIFO for reading, even
+// one closed at once, lets it go on; a look at the FIFO's name alone does not.
+class TWaitingWriter {
+public:
+    explicit TWaitingWriter(const std::string& fifo)
+    {
+        constexpr int Looks = 500;
+        constexpr int LookMs = 10;
+        Child = ::fork();
+        if (Child == 0)
+            ::_exit(::open(fifo.c_str(), O_WRONLY) >= 0 ? 0 : 1);
+        for (int look = 0; look < Looks && !InOpen(); ++look)
+            ::poll(nullptr, 0, LookMs);
+    }
+    ~TWaitingWriter()
+    {
+        ::kill(Child, SIGKILL);
+        ::waitpid(Child, nullptr, 0);
+    }
+    TWaitingWriter(const TWaitingWriter&) = delete;
+    TWaitingWriter& operator=(const TWaitingWriter&) = delete;
+
+    // Whether it still waits, a moment after whatever might have let it go.
+    bool StillWaits() const
+    {
+        constexpr int MomentMs = 200;
+        ::poll(nullptr, 0, MomentMs);
+        return ::waitpid(Child, nullptr, WNOHANG) == 0;
+    }
+
+private:
+    pid_t Child;
+
+    bool InOpen() const
+    {
+        std::ifstream calls("/proc/" + std::to_string(Child) + "/syscall");
+        long number = -1;
+        return calls >> number && number == SYS_openat;
+    }
+};
+
+// Anything but a regular file is looked at before it is opened, and refused unopened: opening a
+// device can act on it (a serial port raises its lines), opening a FIFO wakes its writer.
+TEST(LookBeforeOpen, FifoIsRefusedWithoutBeingOpened)
+{
+    TTestFolder folder;
+    const std::string fifo = folder.MakeFifo("pipe.rom");
+    const TWaitingWriter writer(fifo);
+    TMachineState state = PatternedState();
+    try {
+        LoadProgramFile(state, fifo);
+        ADD_FAILURE() << "no error raised";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, AccessDeniedCode);
+    }
+    EXPECT_TRUE(writer.StillWaits());
+}
+
+// A FIFO that bears the name of a dead save's new file is no leftover of a save: the next save
+// in its folder neither opens nor removes it.
+TEST(LookBeforeOpen, FifoNamedLikeALeftoverIsLeftAlone)
+{
+    TTestFolder folder;
+    const std::string name = folder.MakeFile("prog.rom", Sequence(500));
+    const std::string fifo = folder.MakeFifo(".ventrik-999999999-0.tmp");
+    const TWaitingWriter writer(fifo);
+
+    WriteRomFile(PatternedState(), name);
+
+    EXPECT_TRUE(writer.StillWaits());
+    EXPECT_EQ(EntriesOf(folder.Path("")), (std::set<std::string>{".ventrik-999999999-0.tmp", "prog.rom"}));
 }
 
 }  // namespace

@@ -1,28 +1,36 @@
-// How both writers replace a file: through symbolic links to their final target, keeping the
-// replaced file's owner, group, permission bits, ACL and extended attributes, and in place
-// where a new file would split the file from its hard links, or the folder refuses a new file
-// or the rename, but the file itself may be written.
+// How both writers replace a file: through symbolic links to their final target, as far as the
+// kernel lets the user follow them, keeping the replaced file's owner, group, permission bits,
+// ACL, extended attributes and file flags, and in place where a new file would split the file
+// from its hard links or lose something it had, or the folder refuses a new file or the rename,
+// but the file itself may be written; a copy of the old bytes is kept until the write is done.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "InOutError.h"
+#include "Namespaces.h"
 #include "ReportFile.h"
 #include "RomFile.h"
 #include "TestFolder.h"
@@ -256,10 +264,13 @@ TEST(Save, HardLinkStaysShared)
 }
 
 // An in-place write that fails leaves the copy of the old bytes beside the file, for the user
-// to take back; a copy that cannot be made stops the save before the file is touched.
-TEST(Save, FailedInPlaceWriteKeepsTheCopyOfTheOldBytes)
+// to take back, and its error names it; saves tried again on a disk that stays full keep that
+// one copy, and the first that succeeds removes it. A copy that cannot be made stops the save
+// before the file is touched.
+TEST(Save, FailedInPlaceWriteKeepsOneCopyOfTheOldBytes)
 {
     constexpr rlim_t SizeLimit = 100;  // above the old file, below the record
+    constexpr int Tries = 3;
     for (const TWriter& writer : Writers) {
         SCOPED_TRACE(writer.Title);
         for (const std::size_t oldSize : {50u, 500u}) {
@@ -268,26 +279,33 @@ TEST(Save, FailedInPlaceWriteKeepsTheCopyOfTheOldBytes)
             const TBytes old = Sequence(oldSize);
             const std::string name = folder.MakeFile("prog.rom", old);
             ASSERT_EQ(::link(name.c_str(), folder.Path("other.rom").c_str()), 0);
+            const std::string copy = ".ventrik-" + std::to_string(StatOf(name).st_ino) + ".old";
             const auto before = folder.Snapshot();
 
-            folder.LimitFileSize(SizeLimit);
-            try {
-                writer.Write(name);
-                ADD_FAILURE() << "no error raised";
-            } catch (const EInOutError& e) {
-                EXPECT_EQ(e.ErrorCode, DiskFullCode);
+            for (int attempt = 0; attempt < Tries; ++attempt) {
+                folder.LimitFileSize(SizeLimit);
+                try {
+                    writer.Write(name);
+                    ADD_FAILURE() << "no error raised";
+                } catch (const EInOutError& e) {
+                    EXPECT_EQ(e.ErrorCode, DiskFullCode);
+                    EXPECT_EQ(std::string(e.what()),
+                              oldSize > SizeLimit ? "Disk full"
+                                                  : "Disk full. Its old bytes are kept in " + copy + " beside it");
+                }
+                folder.RestoreLimits();
             }
-            folder.RestoreLimits();
 
             if (oldSize > SizeLimit) {
                 EXPECT_EQ(folder.Snapshot(), before);
                 continue;
             }
-            std::set<std::string> entries = EntriesOf(folder.Path(""));
-            EXPECT_EQ(entries.erase("prog.rom") + entries.erase("other.rom"), 2u);
-            ASSERT_EQ(entries.size(), 1u);
-            EXPECT_TRUE(entries.begin()->ends_with(".old")) << *entries.begin();
-            EXPECT_EQ(ReadBytes(folder.Path(*entries.begin())), old);
+            EXPECT_EQ(EntriesOf(folder.Path("")), (std::set<std::string>{copy, "other.rom", "prog.rom"}));
+            EXPECT_EQ(ReadBytes(folder.Path(copy)), old);
+
+            writer.Write(name);
+            EXPECT_EQ(ReadBytes(name), Written(writer));
+            EXPECT_EQ(EntriesOf(folder.Path("")), (std::set<std::string>{"other.rom", "prog.rom"}));
         }
     }
 }
@@ -463,5 +481,310 @@ TEST(Save, OthersFileInAStickyFolderIsWrittenInPlace)
         EXPECT_EQ(EntriesOf(shared), std::set<std::string>{"prog.rom"});
     }
 }
+
+// The file flags (chattr) of a file or folder; nothing where its file system has none.
+std::optional<unsigned> FlagsOf(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    const bool got = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return got ? std::optional<unsigned>(static_cast<unsigned>(flags)) : std::nullopt;
+}
+
+bool ChangeFlags(const std::string& path, unsigned set, unsigned clear)
+{
+    const std::optional<unsigned> flags = FlagsOf(path);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int wanted = static_cast<int>((flags.value_or(0) | set) & ~clear);
+    const bool changed = flags && fd >= 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &wanted) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return changed && (FlagsOf(path).value_or(0) & (set | clear)) == set;
+}
+
+// Flags set on a file or folder for one test and taken off again (an immutable folder would
+// outlive its test folder).
+class TFlagsSet {
+public:
+    TFlagsSet(std::string path, unsigned flags) : Path(std::move(path)), Flags(flags), Set(ChangeFlags(Path, flags, 0))
+    {
+    }
+    ~TFlagsSet()
+    {
+        if (Set)
+            ChangeFlags(Path, 0, Flags);
+    }
+    TFlagsSet(const TFlagsSet&) = delete;
+    TFlagsSet& operator=(const TFlagsSet&) = delete;
+
+    const std::string Path;
+    const unsigned Flags;
+    const bool Set;
+};
+
+// A file with FileFlags in a folder with FolderFlags, which the file system hands down to the
+// files made in it.
+struct TFlagsCase {
+    const char* Title;
+    unsigned FileFlags;
+    unsigned FolderFlags;
+};
+
+constexpr unsigned NoDumpNoAtime = FS_NODUMP_FL | FS_NOATIME_FL;  // chattr +d +A, which any owner may set
+
+const TFlagsCase FlagsCases[] = {
+    {"FlagsOfTheFile", NoDumpNoAtime, 0},
+    {"FlagsOfTheFolderNotTakenOn", 0, NoDumpNoAtime},
+};
+
+void PrintTo(const TFlagsCase& c, std::ostream* os) { *os << c.Title; }
+
+class SaveKeepingFlags : public testing::TestWithParam<TFlagsCase> {};
+
+TEST_P(SaveKeepingFlags, KeepsTheFilesFlagsAndNoOther)
+{
+    const TFlagsCase& c = GetParam();
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        const std::string name = folder.MakeFile("prog.rom", Sequence(500));
+        const TFlagsSet fileFlags(name, c.FileFlags);
+        const TFlagsSet folderFlags(folder.Path(""), c.FolderFlags);
+        if (!fileFlags.Set || !folderFlags.Set)
+            GTEST_SKIP() << "the file system of " << folder.Path("") << " has no flags no dump and no atime";
+
+        writer.Write(name);
+
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        EXPECT_EQ(FlagsOf(name).value_or(0) & NoDumpNoAtime, c.FileFlags);
+        EXPECT_EQ(EntriesOf(folder.Path("")), std::set<std::string>{"prog.rom"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveKeepingFlags, testing::ValuesIn(FlagsCases),
+                         [](const testing::TestParamInfo<TFlagsCase>& info) { return info.param.Title; });
+
+// A flag that only root may set (data journalling) would be lost by a new file of another
+// user: the file is written in place and keeps it.
+TEST(Save, FlagTheUserMayNotSetIsKeptInPlace)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set a flag that another user may not";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
+        GTEST_SKIP() << "the system has no user nobody";
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        fs::permissions(folder.Path(""), fs::perms(0711));
+        const std::string own = folder.Path("own");
+        fs::create_directory(own);
+        ASSERT_EQ(::chown(own.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        const std::string name = folder.MakeFile("own/prog.rom", Sequence(500), 0644);
+        ASSERT_EQ(::chown(name.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        const TFlagsSet journalled(name, FS_JOURNAL_DATA_FL);
+        if (!journalled.Set)
+            GTEST_SKIP() << "the file system of " << own << " does not journal a file's data";
+        const ino_t inode = StatOf(name).st_ino;
+
+        const int status = WriteAsUser(writer, name, NoLimit, folder);
+
+        if (status == CannotDropRoot)
+            GTEST_SKIP() << "cannot run a child process as the user nobody";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        EXPECT_EQ(StatOf(name).st_ino, inode);
+        EXPECT_EQ(FlagsOf(name).value_or(0) & FS_JOURNAL_DATA_FL, FS_JOURNAL_DATA_FL);
+        EXPECT_EQ(EntriesOf(own), std::set<std::string>{"prog.rom"});
+    }
+}
+
+// Attributes in the trusted namespace are listed to root alone; a save by root keeps them.
+TEST(Save, TrustedAttributeIsKeptWhenRootSaves)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to set a trusted attribute";
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        const std::string name = folder.MakeFile("prog.rom", Sequence(500));
+        if (::setxattr(name.c_str(), "trusted.ventrik", "kept", 4, 0) != 0)
+            GTEST_SKIP() << "cannot set a trusted attribute in " << folder.Path("") << ": " << std::strerror(errno);
+        const auto attributes = AttributesOf(name);
+
+        writer.Write(name);
+
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        EXPECT_EQ(AttributesOf(name), attributes);
+        EXPECT_EQ(EntriesOf(folder.Path("")), std::set<std::string>{"prog.rom"});
+    }
+}
+
+// A folder that refuses new files by its immutable flag (chattr +i, EPERM) rather than by its
+// permissions: a file the user may write is written in place; a new file is refused.
+TEST(Save, ImmutableFolderTakesAWriteInPlace)
+{
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        const std::string locked = folder.Path("locked");
+        fs::create_directory(locked);
+        const std::string name = folder.MakeFile("locked/prog.rom", Sequence(500), 0644);
+        const ino_t inode = StatOf(name).st_ino;
+        const TFlagsSet immutable(locked, FS_IMMUTABLE_FL);
+        if (!immutable.Set)
+            GTEST_SKIP() << "cannot make " << locked << " immutable (needs root, and a file system with the flag)";
+
+        writer.Write(name);
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        EXPECT_EQ(StatOf(name).st_ino, inode);
+
+        try {
+            writer.Write(folder.Path("locked/new.rom"));
+            ADD_FAILURE() << "a new file was made in an immutable folder";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, AccessDeniedCode);
+        }
+        EXPECT_EQ(EntriesOf(locked), std::set<std::string>{"prog.rom"});
+    }
+}
+
+// In a user namespace (a rootless container, a sandboxed application) an owner or group from
+// outside it has no number there and cannot be given to a new file: the file is written in
+// place and keeps them.
+TEST(Save, OwnerWithoutANumberInTheUserNamespaceIsKeptInPlace)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    std::vector<gid_t> groups(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(static_cast<std::size_t>(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0)));
+    const auto otherGroup = std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+    if (::geteuid() == 0 ? nobody == nullptr : otherGroup == groups.end())
+        GTEST_SKIP() << "needs root and the user nobody, or a user in a second group, for an owner from outside";
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        const std::string name = folder.MakeFile("prog.rom", Sequence(500), 0666);
+        const bool root = ::geteuid() == 0;
+        ASSERT_EQ(
+            ::chown(name.c_str(), root ? nobody->pw_uid : static_cast<uid_t>(-1), root ? nobody->pw_gid : *otherGroup),
+            0);
+        const struct stat before = StatOf(name);
+
+        const int status = RunInNamespaces(true, false, [&] {
+            try {
+                writer.Write(name);
+                return 0;
+            } catch (const EInOutError& error) {
+                return error.ErrorCode;
+            }
+        });
+
+        if (status == NamespacesRefused)
+            GTEST_SKIP() << "this machine does not let the test make a user namespace";
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ReadBytes(name), Written(writer));
+        const struct stat after = StatOf(name);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(EntriesOf(folder.Path("")), std::set<std::string>{"prog.rom"});
+    }
+}
+
+// The kernel's rule for symbolic links in a sticky folder that anyone may write (/tmp):
+// fs.protected_symlinks, switched on for one test and put back as it was.
+class TProtectedSymlinks {
+public:
+    TProtectedSymlinks() : Saved(ReadText(Setting)), On(!Saved.empty() && Write("1\n") && ReadText(Setting) == "1\n") {}
+    ~TProtectedSymlinks()
+    {
+        if (!Saved.empty())
+            Write(Saved);
+    }
+    TProtectedSymlinks(const TProtectedSymlinks&) = delete;
+    TProtectedSymlinks& operator=(const TProtectedSymlinks&) = delete;
+
+    bool IsOn() const { return On; }
+
+private:
+    static constexpr const char* Setting = "/proc/sys/fs/protected_symlinks";
+    const std::string Saved;
+    const bool On;
+
+    static bool Write(const std::string& value)
+    {
+        std::ofstream out(Setting);
+        out << value;
+        out.close();
+        return !out.fail();
+    }
+};
+
+// A link in the sticky folder "shared" (mode 1777) to victim.rom beside it, and whether the
+// save through it writes the victim or is refused as every other program of the user is.
+struct TPlantedLinkCase {
+    const char* Title;
+    bool PlantedByAnotherUser;
+    bool VictimExists;
+};
+
+const TPlantedLinkCase PlantedLinkCases[] = {
+    {"AnotherUsersLink", true, true},
+    {"AnotherUsersLinkToAFileNotYetMade", true, false},
+    {"TheSaversOwnLink", false, true},
+};
+
+void PrintTo(const TPlantedLinkCase& c, std::ostream* os) { *os << c.Title; }
+
+class SaveThroughStickyFolderLink : public testing::TestWithParam<TPlantedLinkCase> {};
+
+TEST_P(SaveThroughStickyFolderLink, FollowsOnlyAsTheKernelLetsTheUser)
+{
+    const TPlantedLinkCase& c = GetParam();
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to plant a link as another user and to set fs.protected_symlinks";
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr)
+        GTEST_SKIP() << "the system has no user nobody";
+    const TProtectedSymlinks protection;
+    if (!protection.IsOn())
+        GTEST_SKIP() << "cannot set fs.protected_symlinks on this machine";
+    for (const TWriter& writer : Writers) {
+        SCOPED_TRACE(writer.Title);
+        TTestFolder folder;
+        fs::permissions(folder.Path(""), fs::perms(0755));
+        const std::string shared = folder.Path("shared");
+        fs::create_directory(shared);
+        fs::permissions(shared, fs::perms(01777));
+        const std::string victim = folder.Path("victim.rom");
+        if (c.VictimExists)
+            folder.MakeFile("victim.rom", Sequence(500), 0644);
+        const std::string link = folder.MakeLink("shared/trap.rom", victim);
+        if (c.PlantedByAnotherUser) {
+            ASSERT_EQ(::lchown(link.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        const auto before = folder.Snapshot();
+
+        int code = 0;
+        try {
+            writer.Write(link);
+        } catch (const EInOutError& e) {
+            code = e.ErrorCode;
+        }
+
+        if (c.PlantedByAnotherUser) {
+            EXPECT_EQ(code, AccessDeniedCode);
+            EXPECT_EQ(folder.Snapshot(), before);
+        } else {
+            EXPECT_EQ(code, 0);
+            EXPECT_EQ(ReadBytes(victim), Written(writer));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Save, SaveThroughStickyFolderLink, testing::ValuesIn(PlantedLinkCases),
+                         [](const testing::TestParamInfo<TPlantedLinkCase>& info) { return info.param.Title; });
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <QStringDecoder>
 #include <gtest/gtest.h>
 
-#include "Cp1251.h"
+#include "TextCodec.h"
 
 // Every byte the code page defines decodes as Qt's ICU-backed decoder reads it, and encodes back.
 TEST(Cp1251, EveryDefinedByteMatchesQtDecoder)

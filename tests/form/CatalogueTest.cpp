@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Catalogue.h"
-#include "Cp1251.h"
 #include "TestBytes.h"
+#include "TextCodec.h"
 
 namespace {
 

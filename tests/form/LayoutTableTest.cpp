@@ -10,8 +10,8 @@
 #include <tuple>
 #include <vector>
 
-#include "Cp1251.h"
 #include "Layout.h"
+#include "TextCodec.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "Cp1251.h"
+#include "TextCodec.h"
 #include "StepSentence.h"
 #include "TestBytes.h"
 

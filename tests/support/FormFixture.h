@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "Cp1251.h"
 #include "FormView.h"
 #include "HostFiles.h"
 #include "Layout.h"
 #include "ScriptedDialogs.h"
+#include "TextCodec.h"
 #include "TForm1.h"
 
 class TFakeView : public IFormView {

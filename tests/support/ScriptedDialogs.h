@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "Cp1251.h"
 #include "ModalDialogs.h"
+#include "TextCodec.h"
 
 class ScriptedDialogs : public IModalDialogs {
 public:

@@ -184,7 +184,8 @@ TEST(TraceGrading, EachFileRunsFromTheSameStartAndTheWorstResultIsTheStatus)
 
 // Names are written so that a terminal shows them and a spreadsheet takes them as text: a C1
 // control (CSI, which terminals read as an escape) and the right-to-left override as their
-// codes, a cell that would start a formula after an apostrophe.
+// codes, a cell that would start a formula after an apostrophe, a cell with a separator of
+// either kind in quotation marks.
 TEST(TraceGrading, NamesAreWrittenSafely)
 {
     const std::vector<std::string> task = Join(Operands, {"--until-halt", "--expect", "RON3=0110"});
@@ -205,6 +206,8 @@ TEST(TraceGrading, NamesAreWrittenSafely)
              + "'=HYPERLINK(1).rom,error,,,File not found,\n'+1.rom,error,,,File not found,\n"
                "'-1.rom,error,,,File not found,\n'@SUM(1).rom,error,,,File not found,\n"},
         {Join({"=a,b.rom", "--csv"}, task), 2, header + "\"'=a,b.rom\",error,,,File not found,\n"},
+        // A spreadsheet that splits on semicolons sees one cell, not a formula between two.
+        {Join({"a;=2+3;.rom", "--csv"}, task), 2, header + "\"a;=2+3;.rom\",error,,,File not found,\n"},
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,18 +57,23 @@ TEST(TraceOutput, FullDeviceEndsTheRunWithDiskFull)
     ::close(full);
 }
 
-TEST(TraceOutput, ClosedPipeEndsTheRunWithItsErrorNumber)
+// Whether the caller leaves SIGPIPE as it is (a shell pipeline into head) or ignores it, a
+// reader that closed the pipe ends the run with status 2 and its own message.
+TEST(TraceOutput, ClosedPipeEndsTheRunWithStatusTwo)
 {
-    const TPipeSignalIgnored ignored;
     const TTraceFolder folder;
     int ends[2];
     ASSERT_EQ(::pipe(ends), 0);
     ::close(ends[0]);
-    for (const auto& args : Outputs) {
-        const TRun run = folder.Run(args, ends[1]);
-        EXPECT_EQ(run.Status, 2) << testing::PrintToString(args);
-        EXPECT_EQ(run.Err, "ventrik-trace: standard output: I/O error " + std::to_string(EPIPE) + "\n")
-            << testing::PrintToString(args);
+    for (const bool ignored : {false, true}) {
+        std::optional<TPipeSignalIgnored> ignoring;
+        if (ignored)
+            ignoring.emplace();
+        for (const auto& args : Outputs) {
+            const TRun run = folder.Run(args, ends[1]);
+            EXPECT_EQ(run.Status, 2) << testing::PrintToString(args) << (ignored ? " ignored" : "");
+            EXPECT_EQ(run.Err, "ventrik-trace: standard output: Broken pipe\n") << testing::PrintToString(args);
+        }
     }
     ::close(ends[1]);
 }

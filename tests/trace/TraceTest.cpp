@@ -43,6 +43,7 @@ TEST(TraceRunner, FileErrorsPrintTheIoMessageAndExitWithTwo)
     const TTraceFolder folder;
     std::ofstream(folder.Path("short.rom"), std::ios::binary) << std::string(127, '\0');
     std::filesystem::create_directory(folder.Path("folder.rom"));
+    std::filesystem::create_symlink("loop.rom", folder.Path("loop.rom"));
 
     const struct {
         std::vector<std::string> Args;
@@ -52,6 +53,8 @@ TEST(TraceRunner, FileErrorsPrintTheIoMessageAndExitWithTwo)
         {{"nofolder/x.rom"}, "nofolder/x.rom: Invalid filename"},
         {{"short.rom"}, "short.rom: Read beyond end of file"},
         {{"folder.rom"}, "folder.rom: File access denied"},
+        // An error outside the table by the host's own words, where the window says its number.
+        {{"loop.rom"}, "loop.rom: Too many levels of symbolic links"},
         {{"--state", StackRecord, "missing.rom"}, "missing.rom: File not found"},
         {{"--csv", "missing.rom"}, "missing.rom: File not found"},
         {{"--dump", "--set", "RQ=1", "missing.rom"}, "missing.rom: File not found"},

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "BenchWindow.h"
-#include "Cp1251.h"
 #include "Layout.h"
 #include "ScriptedDialogs.h"
+#include "TextCodec.h"
 
 // A text's Windows-1251 bytes, to compare with hex written in a test.
 inline std::string Cp1251Bytes(const QString& text) { return EncodeCp1251(text.toStdU16String()); }

@@ -1,8 +1,11 @@
 #pragma once
-// Windows-1251, the code page of every text of the program's own, and its mapping to Unicode.
-// Standard library only: the engine's decode tables, the report file and the window all use it.
+// The program's one text codec: Windows-1251, the code page of every text of the program's
+// own, and its mapping to Unicode; the one UTF-8 decoder and encoder; and the escaping of
+// texts for a terminal and for a CSV file. Standard library only: the engine's decode tables,
+// the report file, the form, the window and the command-line tools all use it.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -42,3 +45,39 @@ std::string EncodeCp1251(std::u16string_view text);
 
 // Windows-1251 bytes to Unicode text.
 std::u16string DecodeCp1251(std::string_view bytes);
+
+// The character at the start of bytes (not empty) and the number of bytes it takes. Length 0
+// where the bytes do not start a well-formed UTF-8 character (an overlong form, a surrogate,
+// a value above U+10FFFF, a stray continuation byte, a sequence cut short).
+struct TUtf8Char {
+    char32_t Code;
+    std::size_t Length;
+};
+TUtf8Char DecodeUtf8Char(std::string_view bytes);
+
+// The offset of the first byte of bytes that is not part of a well-formed UTF-8 character, or
+// bytes.size() when all of it is UTF-8.
+std::size_t FirstNonUtf8(std::string_view bytes);
+
+// Appends the UTF-8 form of one character (at most U+10FFFF, not a surrogate).
+void AppendUtf8(std::string& out, char32_t c);
+
+// Windows-1251 bytes as UTF-8, for a terminal or a CSV file.
+std::string Utf8FromCp1251(std::string_view bytes);
+
+// The bytes of an argument or a file name as they may be written to a terminal or a CSV file:
+// valid UTF-8 stays as it is; a byte that is not part of a valid UTF-8 character, a control
+// character below 0x20, 0x7F and the backslash itself are written as \xNN (two lowercase hex
+// digits); a character that a terminal or a spreadsheet would act on or hide instead of
+// showing it (a C1 control, a line or paragraph separator, a format character such as a
+// bidirectional override or isolate or a zero-width character) as \u{N}, its code in
+// lowercase hex.
+std::string PrintableText(std::string_view bytes);
+
+// One cell of a CSV file, safe for a spreadsheet that splits fields on commas and for one that
+// splits them on semicolons (the usual separator where the decimal mark is a comma). A text
+// that would start a formula (its first character other than a blank is =, +, - or @) starts
+// with an apostrophe, as spreadsheets write such a text themselves; a text that holds a comma,
+// a semicolon, a quotation mark or a line end goes in quotation marks, each of its quotation
+// marks doubled.
+std::string CsvField(std::string_view text);
