@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
 
 #include "Catalogue.h"
 #include "MessageLines.h"
@@ -77,6 +80,12 @@ std::unique_ptr<QMessageBox> QtModalDialogs::KeysBox(const QString& title, std::
     auto box = PlainBox(QMessageBox::Information, title, lines.join(QLatin1Char('\n')), QMessageBox::Ok, owner);
     NameButtons(*box, {{QMessageBox::Ok, "Box.OK"}});
     box->setEscapeButton(QMessageBox::Ok);
+    // As wide as its longest line, which the box would otherwise wrap on a small screen.
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    label->setMinimumWidth(widest + label->fontMetrics().averageCharWidth());
     return box;
 }
 
