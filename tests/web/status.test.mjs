@@ -69,12 +69,16 @@ eachBrowser(bench => {
         await page.focus('#Button5');
         await page.keyboard.press('Enter');
         await shown(page, 'ErrorDialog');
+        // The trainer's English in the Russian page is marked as English: the message, the
+        // buttons, the prompt's title.
         const box = await page.$eval('#ErrorDialog', dialog => ({
             role: dialog.getAttribute('role'),
             described: document.getElementById(dialog.getAttribute('aria-describedby')).textContent,
-            lang: dialog.querySelector('.message').lang,
+            lang: [dialog.querySelector('.message').lang, dialog.querySelector('button').lang,
+                document.getElementById('ConfirmTitle').lang],
         }));
-        assert.deepEqual(box, { role: 'alertdialog', described: "'x' is not a valid integer value.", lang: 'en' });
+        assert.deepEqual(box,
+            { role: 'alertdialog', described: "'x' is not a valid integer value.", lang: ['en', 'en', 'en'] });
         await pressButton(page, 'ErrorDialog', 'OK');
         await hidden(page, 'ErrorDialog');
         await page.waitForFunction(() => document.activeElement.id === 'Edit42');
