@@ -156,6 +156,25 @@ TEST_F(EnglishBenchTexts, NothingShownOrToldIsCyrillic)
     }
 }
 
+// The box of keys shows each key with what it does on one line, in each language, also on the
+// small screen of the offscreen platform.
+TEST(BoxTexts, KeysBoxShowsEachKeyOnOneLine)
+{
+    for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        std::vector<TKeyHelp> rows;
+        for (const TKey& key : Keys(language))
+            rows.push_back({key.Name, key.Help});
+        const std::unique_ptr<QMessageBox> box
+            = QtModalDialogs::KeysBox(QString::fromStdU16String(std::u16string(BenchText("Keys.Title", language))), rows,
+                                      nullptr);
+        box->show();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const int lines = label->heightForWidth(label->contentsRect().width()) / label->fontMetrics().lineSpacing();
+        EXPECT_EQ(lines, static_cast<int>(rows.size()));
+    }
+}
+
 // The boxes' titles and buttons are the toolkit's English in every language, as on the trainer.
 TEST(BoxTexts, AreTheToolkitsEnglishInEveryLanguage)
 {
