@@ -22,8 +22,10 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     {"mnuSaveAs", u"Сохранить как", u"Save as"},
     {"mnuClose", u"Выйти", u"Exit"},
     {"mnuReport", u"Отчет", u"Report"},
-    // The menu of Ventrik's own, on the bar after "Отчет", and its entries.
+    // The menu of Ventrik's own, after the trainer's: its submenu of example programs and the
+    // list of keys.
     {"mnuTools", u"Сервис", u"Tools"},
+    {"mnuExamples", u"Примеры", u"Examples"},
     {"mnuKeys", u"Клавиши", u"Keys"},
     // The buttons by their names. "Загрузить комады" lacks a letter, as on the trainer; kept.
     {"Button5", u"Выполнить команды", u"Execute command"},
@@ -226,6 +228,96 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     {"NameDialog.Title", u"Save As", u"Save As"},
     {"NameDialog.Name", u"File name:", u"File name:"},
     {"NameDialog.Type", u"Save as type:", u"Save as type:"},
+    // The example programs (examples/*.rom): each menu entry's text is the example's title; its
+    // description says what the program does, what to set before running it and what it leaves,
+    // and the box that shows it ends with Example.Run. "PQ" is Latin, as the bench's label.
+    {"mnuExampleFirst", u"Первая программа", u"The first program"},
+    {"mnuExampleFirst.Description",
+     u"Заносит 5 в РОН1, прибавляет к нему 3 и останавливается на слове 2.\nПеред запуском: ничего.\n"
+     u"Оставляет: РОН1 = 1000.",
+     u"Puts 5 into RON1, adds 3 to it and halts at word 2.\nBefore running: nothing.\nIt leaves: RON1 = 1000."},
+    {"mnuExampleAlu", u"Все функции АЛУ", u"Every ALU function"},
+    {"mnuExampleAlu.Description",
+     u"Каждое слово помещает в свой регистр одну функцию АЛУ от R = D = 0110 и S = РОН1, последние два - "
+     u"с C0 = 1.\nПеред запуском: РОН1 = 0101.\nОставляет: РОН2 = 1011, РОН3 = 1110, РОН4 = 0000, "
+     u"РОН5 = 0111, РОН6 = 0100, РОН7 = 0001, РОН8 = 0011, РОН9 = 1100, РОН10 = 1100, РОН11 = 1111.",
+     u"Each word puts one ALU function of R = D = 0110 and S = RON1 into its own register, the last two "
+     u"with C0 = 1.\nBefore running: RON1 = 0101.\nIt leaves: RON2 = 1011, RON3 = 1110, RON4 = 0000, "
+     u"RON5 = 0111, RON6 = 0100, RON7 = 0001, RON8 = 0011, RON9 = 1100, RON10 = 1100, RON11 = 1111."},
+    {"mnuExampleOperands", u"Пары операндов", u"The operand pairs"},
+    {"mnuExampleOperands.Description",
+     u"Каждое слово складывает одну пару операндов с входным переносом (F = R + S + 1) и пишет F в "
+     u"РОН[B].\nПеред запуском: РОН1 = 0001, РОН2 = 0010, РОН3 = 0110, PQ = 0100.\nОставляет: РОН4 = 0110, "
+     u"РОН2 = 0100, РОН5 = 0101, РОН3 = 0111, РОН6 = 0010, РОН7 = 1010, РОН8 = 1101, РОН9 = 1001.",
+     u"Each word adds one operand pair with the carry-in set (F = R + S + 1) and stores F in RON[B].\n"
+     u"Before running: RON1 = 0001, RON2 = 0010, RON3 = 0110, RQ = 0100.\nIt leaves: RON4 = 0110, "
+     u"RON2 = 0100, RON5 = 0101, RON3 = 0111, RON6 = 0010, RON7 = 1010, RON8 = 1101, RON9 = 1001."},
+    {"mnuExampleDestinations", u"Приемники и сдвиги одного регистра", u"Destinations, and shifts of one register"},
+    {"mnuExampleDestinations.Description",
+     u"Каждое слово пишет F по-своему: в PQ, в регистр, только на выход Y, со сдвигом одного регистра.\n"
+     u"Перед запуском: РОН1 = 0011.\nОставляет: PQ = 0111, РОН2 = 0101, РОН3 = 0110, РОН4 = 0101, "
+     u"РОН5 = 1101, РОН6 = 1001, РОН7 = 0010, РОН8 = 0011, VS1Out = 1001.",
+     u"Each word stores F its own way: into RQ, into a register, only onto the output Y, shifting one "
+     u"register.\nBefore running: RON1 = 0011.\nIt leaves: RQ = 0111, RON2 = 0101, RON3 = 0110, "
+     u"RON4 = 0101, RON5 = 1101, RON6 = 1001, RON7 = 0010, RON8 = 0011, VS1Out = 1001."},
+    {"mnuExampleShiftPair", u"Сдвиги через PQ вправо и влево", u"Shifts through RQ, right and left"},
+    {"mnuExampleShiftPair.Description",
+     u"РОН1 и PQ сдвигаются одной парой, РОН1 - старшая половина; вид сдвига выбирают биты M1 и M0.\n"
+     u"Перед запуском: РОН1 = 0001, PQ = 1000.\nОставляет: РОН1 = 1110, PQ = 0100.",
+     u"RON1 and RQ shift as one pair, RON1 the upper half; the shift bits M1 and M0 choose how.\n"
+     u"Before running: RON1 = 0001, RQ = 1000.\nIt leaves: RON1 = 1110, RQ = 0100."},
+    {"mnuExampleJumps", u"Условные переходы по каждому флагу", u"The conditional jumps on each flag"},
+    {"mnuExampleJumps.Description",
+     u"Каждый условный переход проверяет один флаг StReg; выполненный переход перескакивает через "
+     u"слово-метку, которое пишет 0001.\nПеред запуском: РОН1 = 0111, РОН2 = 0001.\nОставляет: РОН3 = 0000, "
+     u"РОН4 = 0000, РОН5 = 0001, РОН6 = 0001, РОН7 = 0000, РОН8 = 0000.",
+     u"Each conditional jump tests one flag of StReg; a jump taken passes over a marker word that writes "
+     u"0001.\nBefore running: RON1 = 0111, RON2 = 0001.\nIt leaves: RON3 = 0000, RON4 = 0000, RON5 = 0001, "
+     u"RON6 = 0001, RON7 = 0000, RON8 = 0000."},
+    {"mnuExampleCall", u"Вызов и возврат", u"Call and return"},
+    {"mnuExampleCall.Description",
+     u"Подпрограмма в слове 4 прибавляет РОН2 к РОН1; Call и Clnz вызывают ее, Ret возвращается.\n"
+     u"Перед запуском: РОН1 = 0001, РОН2 = 0011.\nОставляет: РОН1 = 1010, SP = 0000, Стек 0 = 0011.",
+     u"The subroutine at word 4 adds RON2 to RON1; Call and Clnz call it, Ret returns.\n"
+     u"Before running: RON1 = 0001, RON2 = 0011.\nIt leaves: RON1 = 1010, SP = 0000, Stack 0 = 0011."},
+    {"mnuExampleSumLoop", u"Цикл на стеке", u"A loop on the stack"},
+    {"mnuExampleSumLoop.Description",
+     u"Push отмечает начало цикла, Jsnz возвращается к нему, пока Z = 0: РОН2 получает "
+     u"РОН1 + (РОН1 - 1) + ... + 1.\nПеред запуском: РОН1 = 0100.\nОставляет: РОН2 = 1010, РОН1 = 0000, "
+     u"SP = 0000.",
+     u"Push marks the loop's start and Jsnz goes back there while Z = 0: RON2 gets "
+     u"RON1 + (RON1 - 1) + ... + 1.\nBefore running: RON1 = 0100.\nIt leaves: RON2 = 1010, RON1 = 0000, "
+     u"SP = 0000."},
+    {"mnuExamplePushPop", u"Push, Pop и Jsp без конца", u"Push, Pop and Jsp, without end"},
+    {"mnuExamplePushPop.Description",
+     u"Слова 1-4 повторяются бесконечно: занести 2, извлечь его, прибавить 1 к РОН1, перейти по вершине "
+     u"стека (Jsp).\nПеред запуском: ничего.\nПосле 13 шагов: РОН1 = 0011, SP = 0001, Стек 0 = 0001, "
+     u"Стек 1 = 0010, PC = 0001.",
+     u"Words 1 to 4 repeat for ever: push 2, pop it, add 1 to RON1, go to the top address (Jsp).\n"
+     u"Before running: nothing.\nAfter 13 steps: RON1 = 0011, SP = 0001, Stack 0 = 0001, Stack 1 = 0010, "
+     u"PC = 0001."},
+    {"mnuExampleCarryLoop", u"Цикл до переноса", u"A loop that ends on a carry"},
+    {"mnuExampleCarryLoop.Description",
+     u"Прибавляет 3 к РОН1 и считает проходы в РОН2; Jsnc4 возвращается, пока сумма не даст перенос из "
+     u"бита 3.\nПеред запуском: РОН1 = 0000.\nОставляет: РОН1 = 0010, РОН2 = 0110, SP = 0000.",
+     u"Adds 3 to RON1 and counts the rounds in RON2; Jsnc4 goes back until the sum carries out of bit 3.\n"
+     u"Before running: RON1 = 0000.\nIt leaves: RON1 = 0010, RON2 = 0110, SP = 0000."},
+    {"mnuExampleMultiply", u"Умножение сдвигами и сложением", u"Multiplication by shift and add"},
+    {"mnuExampleMultiply.Description",
+     u"РОН3 := РОН1 x РОН2 (четыре разряда произведения): прибавляет РОН1 за каждый единичный бит РОН2, "
+     u"сдвигая РОН1 влево и РОН2 вправо.\nПеред запуском: РОН1 = 0011, РОН2 = 0101.\nОставляет: "
+     u"РОН3 = 1111, РОН2 = 0000, РОН1 = 1000.",
+     u"RON3 := RON1 x RON2 (four bits of the product): adds RON1 for each bit 1 of RON2, shifting RON1 "
+     u"left and RON2 right.\nBefore running: RON1 = 0011, RON2 = 0101.\nIt leaves: RON3 = 1111, "
+     u"RON2 = 0000, RON1 = 1000."},
+    {"mnuExampleMax", u"Сравнение", u"A comparison"},
+    {"mnuExampleMax.Description",
+     u"РОН3 := большее из РОН1 и РОН2 как чисел без знака: вычитание и переход по переносу (Jc4).\n"
+     u"Перед запуском: РОН1 = 0101, РОН2 = 0011.\nОставляет: РОН3 = 0101.",
+     u"RON3 := the larger of RON1 and RON2, unsigned: a subtraction and a jump on the carry (Jc4).\n"
+     u"Before running: RON1 = 0101, RON2 = 0011.\nIt leaves: RON3 = 0101."},
+    {"Example.Run", u"Наберите значения в полях регистров, нажмите «Загрузить комады» и выполняйте по шагам.",
+     u"Type the values into the register fields, press \"Load commands\", then step with \"Execute command\"."},
     // The page once "Выйти" has closed the bench.
     {"Ended", u"Работа эмулятора Ventrik завершена.", u"The Ventrik emulator has finished."},
     {"Ended.Again", u"Чтобы начать снова, обновите страницу.", u"To start again, reload the page."},

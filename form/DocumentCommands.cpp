@@ -1,7 +1,8 @@
-// The commands of the menu N1 and the report: they bind the program memory to a file,
-// keep the caption in step with the file name and ask before the current program is dropped.
+// The commands of the menu N1, the report and the examples: they bind the program memory to a
+// file, keep the caption in step with the file name and ask before the current program is dropped.
 
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -60,15 +61,15 @@ std::u16string PromptText(TTextKey prompt, const std::u16string& fileName)
 }  // namespace
 
 // Answers the prompt before the document is dropped. True when the command goes on: No, or
-// Yes and the document saved (state 1 under a name the user chooses, state 2 to its file).
-// Cancel, or a cancelled save dialog, stops the command.
+// Yes and the document saved (state 1, or an example's program, under a name the user chooses;
+// state 2 to its file). Cancel, or a cancelled save dialog, stops the command.
 bool TForm1::GoOnAfter(TAnswer answer)
 {
     if (answer == TAnswer::Cancel)
         return false;
     if (answer == TAnswer::No)
         return true;
-    if (FileState == PanelsLoaded)
+    if (FileState == PanelsLoaded || !NameChosen)
         return SaveAs();
     // Bound to a file: program memory as the machine holds it, without the panels (the trainer's own).
     Files.SaveProgram(Machine, FileName);
@@ -143,6 +144,22 @@ void TForm1::OpenChosenFile(const std::u16string& name)
     ShowAll();
     ForgetStep();
     SetStatus(FillText(BenchText("Status.Open"), {NamePart(name)}));
+}
+
+void TForm1::mnuExampleClick(const TExample& example)
+{
+    if (FileState != NothingToSave && !GoOnAfter(Dialogs.Confirm(PromptText("Prompt.Open", FileName))))
+        return;
+    // As Open once its dialog chose a file: the machine cleared, the program in, the caption.
+    InitMachine(Machine);
+    std::memcpy(Machine.ProgMem, ExampleProgram(example).data(), RomSize);
+    FileName = Utf16(example.File) + u".rom";
+    NameChosen = false;
+    SetCaption();
+    FileState = BoundToFile;
+    ShowAll();
+    Dialogs.Inform(std::u16string(BenchText(example.Title)),
+                   std::u16string(BenchText(example.Description)) + u"\n\n" + std::u16string(BenchText("Example.Run")));
 }
 
 void TForm1::OpenGivenFile(const std::u16string& name)

@@ -74,6 +74,8 @@ bool TForm1::Click(std::string_view control)
     for (const THandler& handler : ClickHandlers)
         if (handler.Control == control)
             return Run(handler.Click);
+    if (const TExample* example = ExampleOfMenu(control))
+        return Guarded([this, example] { mnuExampleClick(*example); });
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "Catalogue.h"
+#include "Examples.h"
 #include "MachineRegisters.h"
 
 namespace {
@@ -45,9 +46,10 @@ constexpr TControl Label(std::u16string_view text, int left, int top, bool large
     return {TControlKind::Label, {}, left, top, 0, 0, text, large, {}, {}};
 }
 
-constexpr TControl EditAt(std::string_view name, int left, int top, int width, std::u16string_view accessibleName)
+constexpr TControl EditAt(std::string_view name, int left, int top, int width, std::u16string_view accessibleName,
+                          bool longText = false)
 {
-    return {TControlKind::Edit, name, left, top, width, EditHeight, {}, false, accessibleName, {}};
+    return {TControlKind::Edit, name, left, top, width, EditHeight, {}, false, accessibleName, {}, longText};
 }
 
 // A text put together at compile time: an accessible name from the labels' texts and numbers,
@@ -339,7 +341,7 @@ consteval std::array<TControl, ControlCount> MakeControls(TLanguage language)
                                EditAccessibleName(FirstRONEdit + i, language));
     for (int word = 0; word < 16; ++word)
         controls[n++] = EditAt(Edit(FirstDecodeEdit + word), DecodeLeft, RowTop(word), DecodeWidth,
-                               EditAccessibleName(FirstDecodeEdit + word, language));
+                               EditAccessibleName(FirstDecodeEdit + word, language), true);
     for (const TControl& edit : NamedEdits[Index(language)])
         controls[n++] = edit;
     for (const TButton& button : Buttons) {
@@ -476,29 +478,37 @@ constexpr std::array<TGrid, 4> GridTables[LanguageCount] = {
 };
 
 // The menu bar: each entry's text is the catalogue's text of its name (the empty one has none).
+// The trainer's menus, then Ventrik's own with its submenu of examples, one entry an example.
 struct TMenuRow {
     std::string_view Name;
     std::string_view Menu;
 };
 // mnuTools is Ventrik's own menu, after the trainer's.
 constexpr TMenuRow MenuRows[] = {
-    {"N1", {}},          {"mnuNew", "N1"},   {"mnuOpen", "N1"}, {"mnuSave", "N1"},
-    {"mnuSaveAs", "N1"}, {"mnuClose", "N1"}, {{}, "N1"},        {"mnuReport", {}},
-    {"mnuTools", {}},    {"mnuKeys", "mnuTools"},
+    {"N1", {}},         {"mnuNew", "N1"}, {"mnuOpen", "N1"}, {"mnuSave", "N1"}, {"mnuSaveAs", "N1"},
+    {"mnuClose", "N1"}, {{}, "N1"},       {"mnuReport", {}}, {"mnuTools", {}},  {ExamplesMenuName, "mnuTools"},
+    {"mnuKeys", "mnuTools"},
 };
 
-consteval std::array<TMenuEntry, std::size(MenuRows)> MakeMenu(TLanguage language)
+constexpr std::size_t MenuCount = std::size(MenuRows) + std::size(Examples);
+
+consteval std::u16string_view MenuText(std::string_view name, TLanguage language)
 {
-    std::array<TMenuEntry, std::size(MenuRows)> entries{};
-    for (std::size_t i = 0; i < std::size(MenuRows); ++i) {
-        const TMenuRow& row = MenuRows[i];
-        entries[i]
-            = {row.Name, row.Name.empty() ? std::u16string_view() : BenchText(TTextKey(row.Name), language), row.Menu};
-    }
+    return name.empty() ? std::u16string_view() : BenchText(TTextKey(name), language);
+}
+
+consteval std::array<TMenuEntry, MenuCount> MakeMenu(TLanguage language)
+{
+    std::array<TMenuEntry, MenuCount> entries{};
+    std::size_t n = 0;
+    for (const TMenuRow& row : MenuRows)
+        entries[n++] = {row.Name, MenuText(row.Name, language), row.Menu};
+    for (const TExample& example : Examples)
+        entries[n++] = {example.MenuName, MenuText(example.MenuName, language), ExamplesMenuName};
     return entries;
 }
 
-constexpr std::array<TMenuEntry, std::size(MenuRows)> MenuTables[LanguageCount] = {
+constexpr std::array<TMenuEntry, MenuCount> MenuTables[LanguageCount] = {
     MakeMenu(TLanguage::Russian),
     MakeMenu(TLanguage::English),
 };

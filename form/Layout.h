@@ -45,6 +45,9 @@ struct TControl {
     // about a grid.
     std::u16string_view AccessibleName;
     std::u16string_view AccessibleDescription;
+    // An edit whose text can be wider than the field (a decode line): it shows the text's start,
+    // and its whole text is also its tooltip and its accessible description.
+    bool LongText = false;
 };
 
 // A reference grid's contents; its place is that of the grid control of the same name. The
@@ -64,8 +67,9 @@ struct TGrid {
 };
 
 // One entry of the menu bar MainMenu1. An entry whose Menu is empty stands on the bar; the
-// others belong to the drop-down menu named Menu. A bar entry that other entries belong to
-// opens that menu, every other entry acts when clicked (the unnamed, empty one does nothing).
+// others belong to the drop-down menu named Menu. An entry that other entries belong to opens
+// that menu (from the bar, or as a submenu of its own menu); every other entry acts when
+// clicked (the unnamed, empty one does nothing).
 struct TMenuEntry {
     std::string_view Name;
     std::u16string_view Text;

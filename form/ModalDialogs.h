@@ -1,7 +1,8 @@
 #pragma once
 // Every modal interaction of the form goes through this interface: the confirmation prompt, the
-// open and save dialogs, the error box, the box of keys and the box that asks for a word. Each
-// front end plugs in its own; tests plug in a scripted one. Texts are plain text, never markup.
+// open and save dialogs, the error box, the box that tells what an example does, the box of keys
+// and the box that asks for a word. Each front end plugs in its own; tests plug in a scripted
+// one. Texts are plain text, never markup.
 
 #include <optional>
 #include <span>
@@ -36,6 +37,8 @@ public:
     virtual std::optional<std::u16string> Execute(const TFileDialog& dialog) = 0;
     // The error box titled with the application title, error icon, OK.
     virtual void ShowError(const std::u16string& message) = 0;
+    // A box that tells something: its title, the text, an information icon, OK.
+    virtual void Inform(const std::u16string& title, const std::u16string& text) = 0;
     // The box of keys: every key in a row with what it does, and OK (also Esc).
     virtual void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys) = 0;
     // A box that asks for one line of text under `label`, with OK and Cancel: the text typed,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DocumentFiles.h"
+#include "Examples.h"
 #include "FormView.h"
 #include "ModalDialogs.h"
 #include "StepDescription.h"
@@ -29,9 +30,9 @@ public:
     // Runs any handler, for example Run(&TForm1::FormCreate) once the controls exist.
     bool Run(void (TForm1::*handler)());
     // A click on the button or menu item `control` (Button2, Button3, Button5, mnuNew, mnuOpen,
-    // mnuSave, mnuSaveAs, mnuClose, mnuReport, mnuKeys), or the command of a key of the layout
-    // table (NextWord, PreviousWord, GoToPC, GoToWord); any other name has no handler and does
-    // nothing.
+    // mnuSave, mnuSaveAs, mnuClose, mnuReport, mnuKeys, an example's entry), or the command of a
+    // key of the layout table (NextWord, PreviousWord, GoToPC, GoToWord); any other name has no
+    // handler and does nothing.
     bool Click(std::string_view control);
     // A request to close the window (its close button, or a command that asked to close): runs
     // FormClose and is true when the window closes.
@@ -116,6 +117,9 @@ public:
     void mnuSaveAsClick();
     void mnuCloseClick();
     void mnuReportClick();
+    // An example's entry: opens its program as Open opens a chosen file, under the example's file
+    // name but bound to no file (Save asks for a name), and tells what the example does.
+    void mnuExampleClick(const TExample& example);
     enum class TCloseAction { caNone, caFree };
     void FormClose(TCloseAction& Action);  // caNone keeps the window open
     void NewFile();

@@ -1,5 +1,6 @@
 #include "LayoutJson.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -90,7 +91,7 @@ void AppendControls(std::string& json)
         AppendString(json, control.Text);
         json += ",\"accessibleName\":";
         AppendString(json, control.AccessibleName);
-        json += "},";
+        json += control.LongText ? ",\"longText\":true}," : ",\"longText\":false},";
     }
     Close(json, ']');
     json += ',';
@@ -138,33 +139,36 @@ void AppendGrids(std::string& json)
     json += ',';
 }
 
-// The bar's entries, each with the entries of its drop-down menu, or null when it acts itself.
-void AppendMenu(std::string& json)
+// The entries of the menu `menu` (the bar: none), each with the entries of the menu it opens, or
+// null when it acts itself.
+void AppendMenuEntries(std::string& json, std::string_view menu)
 {
-    json += "\"menu\":[";
-    for (const TMenuEntry& bar : MenuEntries()) {
-        if (!bar.Menu.empty())
+    json += '[';
+    for (const TMenuEntry& entry : MenuEntries()) {
+        if (entry.Menu != menu)
             continue;
         json += "{\"name\":";
-        AppendString(json, bar.Name);
+        AppendString(json, entry.Name);
         json += ",\"text\":";
-        AppendString(json, bar.Text);
+        AppendString(json, entry.Text);
         json += ",\"items\":";
-        std::string items = "[";
-        for (const TMenuEntry& entry : MenuEntries()) {
-            if (entry.Menu != bar.Name)
-                continue;
-            items += "{\"name\":";
-            AppendString(items, entry.Name);
-            items += ",\"text\":";
-            AppendString(items, entry.Text);
-            items += "},";
-        }
-        Close(items, ']');
-        json += items == "[]" ? "null" : items;
+        const std::span<const TMenuEntry> entries = MenuEntries();
+        const bool opensMenu = !entry.Name.empty()
+                               && std::any_of(entries.begin(), entries.end(),
+                                              [&entry](const auto& other) { return other.Menu == entry.Name; });
+        if (opensMenu)
+            AppendMenuEntries(json, entry.Name);
+        else
+            json += "null";
         json += "},";
     }
     Close(json, ']');
+}
+
+void AppendMenu(std::string& json)
+{
+    json += "\"menu\":";
+    AppendMenuEntries(json, {});
     json += ',';
 }
 

@@ -70,6 +70,9 @@ EM_ASYNC_JS(char16_t*, JsExecute,
 EM_ASYNC_JS(void, JsShowError, (const char16_t* text, int length),
             { await Module.page.showError(UTF16ToString(text, 2 * length)); });
 
+EM_ASYNC_JS(void, JsInform, (const char16_t* title, int titleLength, const char16_t* text, int length),
+            { await Module.page.inform(UTF16ToString(title, 2 * titleLength), UTF16ToString(text, 2 * length)); });
+
 // The keys cross as one text: each key and what it does on lines of their own.
 EM_ASYNC_JS(void, JsShowKeys, (const char16_t* title, int titleLength, const char16_t* rows, int rowsLength), {
     const lines = UTF16ToString(rows, 2 * rowsLength).split('\n');
@@ -177,6 +180,11 @@ std::optional<std::u16string> Execute(const TFileDialog& dialog)
 }
 
 void ShowError(const std::u16string& message) { JsShowError(message.data(), Length(message)); }
+
+void Inform(const std::u16string& title, const std::u16string& text)
+{
+    JsInform(title.data(), Length(title), text.data(), Length(text));
+}
 
 void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys)
 {

@@ -36,6 +36,8 @@ std::u16string Confirm(const std::u16string& text);
 // Shows the dialog of the form named dialog.Name; the chosen name, or nothing when cancelled.
 std::optional<std::u16string> Execute(const TFileDialog& dialog);
 void ShowError(const std::u16string& message);
+// The information box titled `title`.
+void Inform(const std::u16string& title, const std::u16string& text);
 // The box of keys: each key with what it does, one after the other.
 void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys);
 // The box that asks for one line of text; nothing when cancelled.

@@ -31,6 +31,11 @@ std::optional<std::u16string> PageDialogs::Execute(const TFileDialog& dialog) { 
 
 void PageDialogs::ShowError(const std::u16string& message) { PageBridge::ShowError(MessageLines(message)); }
 
+void PageDialogs::Inform(const std::u16string& title, const std::u16string& text)
+{
+    PageBridge::Inform(title, MessageLines(text));
+}
+
 void PageDialogs::ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys)
 {
     PageBridge::ShowKeys(title, keys);

@@ -10,6 +10,7 @@ public:
     TAnswer Confirm(const std::u16string& text) override;
     std::optional<std::u16string> Execute(const TFileDialog& dialog) override;
     void ShowError(const std::u16string& message) override;
+    void Inform(const std::u16string& title, const std::u16string& text) override;
     void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys) override;
     std::optional<std::u16string> AskText(const std::u16string& title, const std::u16string& label) override;
 };

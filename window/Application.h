@@ -7,7 +7,7 @@
 
 enum class TPlatform {
     Host,                  // the platform Qt chooses
-    OffscreenUnlessChosen  // offscreen, unless QT_QPA_PLATFORM names one
+    OffscreenUnlessChosen  // offscreen on a screen of 1366 x 768, unless QT_QPA_PLATFORM names a platform
 };
 
 // argc and argv must outlive the application, as QApplication requires.

@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
+
+#include <utility>
 
 #include "BenchField.h"
 #include "Layout.h"
@@ -38,6 +42,7 @@ TBenchWindow::TBenchWindow(IModalDialogs& dialogs, QWidget* parent) : QMainWindo
     CreateKeys();
     Client = findChild<QWidget*>(QStringLiteral("Client"));
     Client->installEventFilter(this);
+    FitToScreen();
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
             ProgramRows[word][byte] = Field(EditName(ProgramEdit(word, byte)));
@@ -50,13 +55,16 @@ std::u16string TBenchWindow::EditText(std::string_view field) const { return Fie
 
 // A show rewrites every field; Qt 6.4 tells a screen reader of every setText as a deletion and
 // an insertion, even of the text the field holds, and hundreds of them at each step would flood
-// it. A field keeps its text, cursor and selection when the text is the same.
+// it: a field whose text stays keeps it, with its cursor and selection. A field given a new text
+// shows its start, as the trainer's fields do, also where it is longer than the field.
 void TBenchWindow::SetEditText(std::string_view field, const std::u16string& text)
 {
     TBenchField* edit = Field(field);
     const QString shown = Text(text);
-    if (edit->text() != shown)
-        edit->setText(shown);
+    if (edit->text() == shown)
+        return;
+    edit->setText(shown);
+    edit->setCursorPosition(0);
 }
 
 void TBenchWindow::SetRowColour(int word, std::optional<TColour> colour)
@@ -119,6 +127,14 @@ void TBenchWindow::SetCaption(const std::u16string& caption)
     setWindowTitle(Text(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
+void TBenchWindow::FitToScreen()
+{
+    const QRect room = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QPoint corner = frameGeometry().topLeft() - room.topLeft();  // the window's place on the screen
+    resize(sizeHint().boundedTo(room.size() - frame - QSize(corner.x(), corner.y())));
+}
+
 void TBenchWindow::Command(std::string_view name)
 {
     Form.Click(name);
@@ -148,4 +164,11 @@ bool TBenchWindow::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TBenchWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!std::exchange(Fitted, true))
+        FitToScreen();
 }

@@ -4,7 +4,8 @@
 // fields' accessible descriptions and by the cues beside them), the changed fields' cues, the
 // status line under the bench (which a screen reader reads at once, through TAnnouncer) and the
 // caption, and hands every click, menu command, key of the layout table and close request to the
-// form.
+// form. The bench stands in a scroll area, which shows scroll bars only when the window is
+// smaller than the bench (a small screen, a large scale factor).
 
 #include <QMainWindow>
 #include <array>
@@ -48,12 +49,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Paints the row cues on the client area, under its controls.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shown for the first time, the window knows its frame and fits the screen with it.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Creates every control of the layout table at its place, the menu bar and the tab order;
     // every button and menu item hands its click to the form.
     void CreateControls();
     void CreateMenu();
+    // The whole bench where the screen has room for it, else as much as it has, with scroll bars.
+    void FitToScreen();
     void SetTabOrder();
     // The status line under the client area, and a shortcut for every key with a command.
     void CreateStatusLine();
@@ -70,4 +75,5 @@ private:
     QWidget* Client = nullptr;
     QLabel* Status = nullptr;
     TAnnouncer* Announcer = nullptr;
+    bool Fitted = false;                                      // fitted to the screen with its frame
 };

@@ -70,6 +70,13 @@ std::unique_ptr<QMessageBox> QtModalDialogs::ErrorBox(const QString& message, QW
     return box;
 }
 
+std::unique_ptr<QMessageBox> QtModalDialogs::InformationBox(const QString& title, const QString& text, QWidget* owner)
+{
+    auto box = PlainBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+    NameButtons(*box, {{QMessageBox::Ok, "Box.OK"}});
+    return box;
+}
+
 // One line a key: the key, a dash, what it does.
 std::unique_ptr<QMessageBox> QtModalDialogs::KeysBox(const QString& title, std::span<const TKeyHelp> keys,
                                                      QWidget* owner)
@@ -77,8 +84,7 @@ std::unique_ptr<QMessageBox> QtModalDialogs::KeysBox(const QString& title, std::
     QStringList lines;
     for (const TKeyHelp& key : keys)
         lines << Text(key.Key) + QStringLiteral(" \u2014 ") + Text(key.Help);
-    auto box = PlainBox(QMessageBox::Information, title, lines.join(QLatin1Char('\n')), QMessageBox::Ok, owner);
-    NameButtons(*box, {{QMessageBox::Ok, "Box.OK"}});
+    auto box = InformationBox(title, lines.join(QLatin1Char('\n')), owner);
     box->setEscapeButton(QMessageBox::Ok);
     // As wide as its longest line, which the box would otherwise wrap on a small screen.
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
@@ -139,6 +145,11 @@ std::optional<std::u16string> QtModalDialogs::Execute(const TFileDialog& dialog)
 }
 
 void QtModalDialogs::ShowError(const std::u16string& message) { ErrorBox(Text(message), Owner())->exec(); }
+
+void QtModalDialogs::Inform(const std::u16string& title, const std::u16string& text)
+{
+    InformationBox(Text(title), Text(text), Owner())->exec();
+}
 
 void QtModalDialogs::ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys)
 {

@@ -1,16 +1,20 @@
 // The window's controls, made from the layout table: every one at its client coordinates with
 // its object name and accessible name, the window font, the reference grids with their cells, the menu bar and the
-// tab order with the menu key. Every button and menu item hands its click to the form.
+// tab order with the menu key. Every button and menu item hands its click to the form. The client
+// area stands in a scroll area, which follows the focus.
 
 #include <QAction>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "BenchField.h"
@@ -92,6 +96,41 @@ QTableWidget* CreateGrid(QWidget* client, const TControl& place, const TGrid& co
     return grid;
 }
 
+// The bench's scroll area: no frame, as large as the client area it holds and no larger, so that
+// the window at its full size shows the client area alone; scroll bars only where it is smaller.
+class TBenchScroll final : public QScrollArea {
+public:
+    explicit TBenchScroll(QWidget* client)
+    {
+        setObjectName(QStringLiteral("BenchScroll"));
+        setFrameShape(QFrame::NoFrame);
+        setWidget(client);
+        setMaximumSize(sizeHint());
+    }
+
+    QSize sizeHint() const override { return widget()->size(); }
+
+    // Scrolls so that the whole of `control` shows with the labels around it, its top left
+    // where it is larger than the view.
+    void ShowWhole(const QWidget* control)
+    {
+        constexpr int LabelRoom = 20;  // a heading stands up to 19 pixels above its field
+        const QPoint place = control->mapTo(widget(), QPoint(0, 0));
+        ensureVisible(place.x() + control->width(), place.y() + control->height(), LabelRoom, LabelRoom);
+        ensureVisible(place.x(), place.y(), LabelRoom, LabelRoom);
+    }
+};
+
+// A field whose text can be wider than it tells its whole text as its tooltip and its
+// accessible description, typed or shown.
+void TellsWholeText(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit](const QString& text) {
+        edit->setToolTip(text);
+        edit->setAccessibleDescription(text);
+    });
+}
+
 const TGrid& GridContents(std::string_view name)
 {
     const std::span<const TGrid> grids = Grids();
@@ -103,10 +142,21 @@ const TGrid& GridContents(std::string_view name)
 void TBenchWindow::CreateControls()
 {
     setFont(WindowFont(WindowPoints));
-    auto* client = new QWidget(this);
+    auto* client = new QWidget;
     client->setObjectName(QStringLiteral("Client"));
     client->setFixedSize(ClientWidth, ClientHeight);
-    setCentralWidget(client);
+    auto* scroll = new TBenchScroll(client);
+    connect(qApp, &QApplication::focusChanged, scroll, [scroll, client](QWidget*, QWidget* focus) {
+        if (focus && client->isAncestorOf(focus))
+            scroll->ShowWhole(focus);
+    });
+    // The bench first, then what stands below it.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scroll);
+    setCentralWidget(central);
 
     const QFont largeFont = WindowFont(LargePoints);
     for (const TControl& control : Controls()) {
@@ -122,6 +172,8 @@ void TBenchWindow::CreateControls()
         case TControlKind::Edit: {
             auto* edit = new TBenchField(client);
             Place(edit, control);
+            if (control.LongText)
+                TellsWholeText(edit);
             Fields.emplace(control.Name, edit);
             Named.emplace(control.Name, edit);
             break;
@@ -152,7 +204,8 @@ void TBenchWindow::CreateMenu()
             return !entry.Name.empty() && other.Menu == entry.Name;
         });
         if (opensMenu) {
-            QMenu* menu = bar->addMenu(Text(entry.Text));
+            QMenu* menu
+                = entry.Menu.empty() ? bar->addMenu(Text(entry.Text)) : menus.at(entry.Menu)->addMenu(Text(entry.Text));
             menu->setObjectName(Name(entry.Name));
             menus[entry.Name] = menu;
             continue;

@@ -49,6 +49,15 @@ TEST_F(EnglishForm, NewNamesTheDocumentUntitledAndSaveProposesIt)
     EXPECT_EQ(Script.Opened[0].FileName, u"Untitled.rom");
 }
 
+TEST_F(EnglishForm, AnExampleIsToldInEnglish)
+{
+    Click("mnuExampleMultiply");
+    ASSERT_EQ(Script.Informed.size(), 1u);
+    EXPECT_EQ(Script.Informed[0].Title, u"Multiplication by shift and add");
+    EXPECT_TRUE(Script.Informed[0].Text.starts_with(u"RON3 := RON1 x RON2")) << EncodeCp1251(Script.Informed[0].Text);
+    EXPECT_TRUE(Script.Informed[0].Text.ends_with(u"press \"Load commands\", then step with \"Execute command\"."));
+}
+
 TEST_F(EnglishForm, MarkerIsToldInEnglishAndErrorsStayTheTrainers)
 {
     Step();

@@ -79,14 +79,16 @@ TEST(LayoutTable, EveryGridHasItsControlAndAllItsCells)
     }
 }
 
-TEST(LayoutTable, MenuEntriesBelongToAMenuOnTheBar)
+// Every entry stands on the bar or in the menu of an entry before it, so every menu is reached
+// from the bar.
+TEST(LayoutTable, EveryMenuEntryIsReachedFromTheBar)
 {
-    std::set<std::string_view> bar;
-    for (const TMenuEntry& entry : MenuEntries())
-        if (entry.Menu.empty())
-            bar.insert(entry.Name);
-    for (const TMenuEntry& entry : MenuEntries())
-        EXPECT_TRUE(entry.Menu.empty() || bar.contains(entry.Menu)) << entry.Name;
+    std::set<std::string_view> reached = {std::string_view()};  // the bar
+    for (const TMenuEntry& entry : MenuEntries()) {
+        EXPECT_TRUE(reached.contains(entry.Menu)) << entry.Name;
+        if (!entry.Name.empty())
+            reached.insert(entry.Name);
+    }
 }
 
 TEST(LayoutTable, EveryEditButtonAndGridHasItsOwnAccessibleName)

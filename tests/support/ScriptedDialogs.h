@@ -1,6 +1,6 @@
 #pragma once
-// The modal interaction of the form, scripted for tests: records every error box, prompt and
-// file dialog shown, and answers from queues the test fills beforehand. A prompt or dialog with
+// The modal interaction of the form, scripted for tests: records every error box, prompt, file
+// dialog and information box shown, and answers from queues the test fills beforehand. A prompt or dialog with
 // no scripted answer left fails the test and answers Cancel.
 
 #include <gtest/gtest.h>
@@ -23,6 +23,11 @@ public:
     std::vector<std::u16string> Prompts;  // texts of the prompts shown
     std::vector<TFileDialog> Opened;      // settings of the file dialogs shown
     std::vector<std::u16string> Errors;   // messages of the error boxes shown
+    struct TInformation {
+        std::u16string Title;
+        std::u16string Text;
+    };
+    std::vector<TInformation> Informed;  // the information boxes shown
     std::vector<std::u16string> Asked;    // labels of the text boxes shown
     // The boxes of keys shown: each title with its rows as "key: help".
     std::vector<std::pair<std::u16string, std::vector<std::u16string>>> KeyBoxes;
@@ -74,4 +79,6 @@ public:
         Typed.pop_front();
         return text;
     }
+
+    void Inform(const std::u16string& title, const std::u16string& text) override { Informed.push_back({title, text}); }
 };

@@ -1,26 +1,15 @@
 // The page as a screen reader and a keyboard user meet it: axe-core finds nothing wrong in any
-// state a user can reach, the browser's accessibility tree names every field and grid as the
-// layout table does, the marker is told in the program fields' descriptions, and the menu works
-// from the keyboard alone.
+// state a user can reach (every rule of WCAG 2.2 A and AA and the best practices, with the one
+// exception named in support.mjs), the browser's accessibility tree names every field and grid
+// as the layout table does, the marker is told in the program fields' descriptions, and the
+// menu works from the keyboard alone.
 
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 
 import {
-    click, cp1251, eachBrowser, fileMenu, hasCyrillic, hidden, isShown, layoutOf, pressButton, programEdit, shown, test,
+    axeViolations, click, cp1251, eachBrowser, fileMenu, hasCyrillic, hidden, isShown, layoutOf, pressButton,
+    programEdit, shown, test, toolsMenu,
 } from './support.mjs';
-
-const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// Every axe-core violation on the page as it stands, at any impact level, as "rule: elements".
-async function axeViolations(page) {
-    await page.addScriptTag({ content: axeSource });
-    return page.evaluate(async () => {
-        const { violations } = await window.axe.run(document, { resultTypes: ['violations'] });
-        return violations.map(v => `${v.id} (${v.impact}): ${v.nodes.map(n => n.target.join(' ')).join(', ')}`);
-    });
-}
 
 // Chromium's accessibility tree: every node that is not ignored, with its role, name and
 // description.
@@ -45,10 +34,19 @@ const NextToExecute = cp1251('C2 FB EF EE EB ED FF E5 F2 F1 FF 20 F1 EB E5 E4 F3
 
 // axe-core and the keyboard in both browsers.
 eachBrowser(bench => {
-    test('axe-core finds no violation at start-up, after steps, with a box, a prompt, a name dialog, or after Exit',
-        async t => {
+    test('axe-core finds no violation at start-up, in the examples, after steps, with a box, a prompt, a name dialog, '
+        + 'or after Exit', async t => {
         const page = await bench.open(t, '?download');
         assert.deepEqual(await axeViolations(page), [], 'start-up');
+
+        await toolsMenu(page, 'mnuExamples');
+        await shown(page, 'mnuExamplesItems');
+        assert.deepEqual(await axeViolations(page), [], 'the examples menu');
+        await click(page, 'mnuExampleMultiply');
+        await shown(page, 'InfoDialog');
+        assert.deepEqual(await axeViolations(page), [], 'an example\'s box');
+        await page.keyboard.press('Escape');
+        await hidden(page, 'InfoDialog');
 
         await click(page, 'Button5');
         await click(page, 'Button5');
@@ -118,6 +116,38 @@ eachBrowser(bench => {
         }
     });
 
+    test('from the keyboard Right opens the examples, Left and Escape close them, Enter opens one', async t => {
+        const page = await bench.open(t);
+        await page.focus('#Edit5');
+        await page.keyboard.press('F10');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await focused(page), 'mnuReport');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await focused(page), 'mnuTools');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(page), 'mnuExamples');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await focused(page), 'mnuExampleFirst');
+        await page.keyboard.press('ArrowDown');
+        assert.equal(await focused(page), 'mnuExampleAlu');
+        await page.keyboard.press('ArrowLeft');
+        assert.equal(await focused(page), 'mnuExamples');
+        assert.equal(await isShown(page, '#mnuExamplesItems'), false, 'Left closes the submenu');
+        await page.keyboard.press('Enter');
+        assert.equal(await focused(page), 'mnuExampleFirst');
+        await page.keyboard.press('Escape');
+        assert.equal(await focused(page), 'mnuExamples', 'Escape steps back to the entry');
+        await page.keyboard.press('ArrowRight');
+        await page.keyboard.press('End');
+        assert.equal(await focused(page), 'mnuExampleMax');
+        await page.keyboard.press('Enter');
+        await shown(page, 'InfoDialog');
+        await page.keyboard.press('Enter');
+        await hidden(page, 'InfoDialog');
+        assert.equal(await focused(page), 'Edit5', 'the focus is back');
+        assert.ok((await page.title()).endsWith('max.rom'));
+    });
+
     test('in the menu the arrows move, Escape steps back and gives the focus back', async t => {
         const page = await bench.open(t, '?download');
         await page.focus('#Edit5');
@@ -183,6 +213,10 @@ eachBrowser(bench => {
         const file = layout.menu[0].items.map(item => item.text).filter(text => text); // the empty entry is left out
         const bar = layout.menu.map(entry => entry.text);
         assert.deepEqual((await menuItems()).sort(), [...bar, ...file].sort());
+        await toolsMenu(page, 'mnuExamples');
+        const tools = layout.menu[2].items.map(item => item.text);
+        const examples = layout.menu[2].items[0].items.map(item => item.text);
+        assert.deepEqual((await menuItems()).sort(), [...bar, ...tools, ...examples].sort());
     });
 
     test('in English the accessibility tree names every field, grid and menu item in English', async t => {

@@ -1,4 +1,6 @@
-// The address "?example=NAME" opens the example program NAME.rom as Open opens a chosen file.
+// The examples: the menu "Сервис", "Примеры" opens each, with the box that tells what it does,
+// as Open opens a chosen file, and Save then asks for a name; the address "?example=NAME" opens
+// the example program NAME.rom as Open opens a chosen file.
 
 import assert from 'node:assert/strict';
 import { copyFile, readFile } from 'node:fs/promises';
@@ -6,7 +8,8 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import {
-    acceptError, captionOf, CaptionPrefix, downloadOf, eachBrowser, fieldsOf, fileMenu, ready, test, valueOf,
+    acceptError, answerSaveDialog, captionOf, CaptionPrefix, downloadOf, eachBrowser, fieldsOf, fileMenu, hidden,
+    layoutOf, messageOf, pressButton, ready, shown, test, toolsMenu, valueOf,
 } from './support.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -18,6 +21,49 @@ function fieldText(value) {
 }
 
 eachBrowser(bench => {
+    test('the examples menu opens every example with the box that tells what it does', async t => {
+        const page = await bench.open(t);
+        const { menu } = await layoutOf(page);
+        const entries = menu[2].items[0].items;
+        const opened = new Set();
+        for (const { name, text } of entries) {
+            await toolsMenu(page, name);
+            if (opened.size > 0) { // the example before is the document now: the page asks first
+                await shown(page, 'ConfirmDialog');
+                await pressButton(page, 'ConfirmDialog', 'No');
+            }
+            await shown(page, 'InfoDialog');
+            assert.equal(await page.$eval('#InfoTitle', title => title.textContent), text, name);
+            assert.ok((await messageOf(page, 'InfoDialog')).split('\n').length >= 3, name);
+            await pressButton(page, 'InfoDialog', 'OK');
+            await hidden(page, 'InfoDialog');
+            const file = (await captionOf(page)).slice(CaptionPrefix.length);
+            const bytes = await readFile(resolve(examplesFolder, file));
+            const fields = await fieldsOf(page);
+            for (let i = 0; i < 128; ++i)
+                assert.equal(fields[`Edit${i + 1}`], fieldText(bytes[i]), `${name}, Edit${i + 1}`);
+            opened.add(file);
+        }
+        assert.equal(opened.size, entries.length, 'each entry its own example');
+    });
+
+    test('an example from the menu is saved only under a name the user gives', async t => {
+        const page = await bench.open(t, '?download');
+        await toolsMenu(page, 'mnuExampleMultiply');
+        await shown(page, 'InfoDialog');
+        await pressButton(page, 'InfoDialog', 'OK');
+        await hidden(page, 'InfoDialog');
+        const saved = await downloadOf(page, async () => {
+            await fileMenu(page, 'mnuSave');
+            await shown(page, 'SaveDialog1');
+            assert.equal(await valueOf(page, 'SaveDialog1Name'), 'multiply.rom', 'the example\'s name proposed');
+            await answerSaveDialog(page, 'SaveDialog1', 'mine.rom');
+        });
+        assert.equal(saved.name, 'mine.rom');
+        assert.deepEqual(saved.bytes, await readFile(resolve(examplesFolder, 'multiply.rom')));
+        assert.equal(await captionOf(page), CaptionPrefix + 'mine.rom');
+    });
+
     test('an example opens with its name, and Save hands over its bytes', async t => {
         for (const name of ['first', 'multiply']) {
             const bytes = await readFile(resolve(examplesFolder, `${name}.rom`));

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 
 import {
     CaptionPrefix, captionOf, click, eachBrowser, fileMenu, hasCyrillic, hidden, layoutOf, messageOf, pressButton,
-    shown, test,
+    shown, test, toolsMenu,
 } from './support.mjs';
 
 // Every text of the page a user sees or a screen reader reads: the rendered text, the title and
@@ -47,7 +47,8 @@ eachBrowser(bench => {
         assert.deepEqual(await page.$$eval('#Form1 th', cells => cells.map(cell => cell.textContent)),
             layout.grids.flatMap(grid => grid.cells[0]));
         assert.deepEqual(await page.$$eval('#MainMenu1 button', items => items.map(item => item.textContent)),
-            ['File', 'New', 'Open', 'Save', 'Save as', 'Exit', '', 'Report', 'Tools', 'Keys']);
+            ['File', 'New', 'Open', 'Save', 'Save as', 'Exit', '', 'Report', 'Tools', 'Examples',
+                ...layout.menu[2].items[0].items.map(item => item.text), 'Keys']);
         await assertNoCyrillic(page, 'start-up');
 
         await click(page, 'Button2');
@@ -75,9 +76,15 @@ eachBrowser(bench => {
         assert.equal(await messageOf(page, 'ConfirmDialog'), `File ${' '.repeat(5)} is open.\nSave it before exiting?`);
         await pressButton(page, 'ConfirmDialog', 'No');
         await shown(page, 'Ended');
-        assert.deepEqual(await page.$$eval('#Ended p', paragraphs => paragraphs.map(p => p.textContent)),
+        assert.deepEqual(await page.$$eval('#Ended > *', lines => lines.map(line => line.textContent)),
             ['The Ventrik emulator has finished.', 'To start again, reload the page.']);
         await assertNoCyrillic(page, 'after Exit');
+
+        const example = await bench.open(t, '?lang=en');
+        await toolsMenu(example, 'mnuExampleMultiply');
+        await shown(example, 'InfoDialog');
+        assert.deepEqual(await boxOf(example, 'InfoDialog'), ['Multiplication by shift and add', ['OK']]);
+        await assertNoCyrillic(example, 'an example');
     });
 
     test('without ?lang, or with a language the module lacks, the page is the Russian bench', async t => {

@@ -44,9 +44,12 @@ eachBrowser(bench => {
         assert.equal(client.y, bar.y + bar.height);
     });
 
-    test('the menu bar holds the file menu, the report and the tools menu', async t => {
+    test('the menu bar holds the file menu, the report and the tools with the examples and the keys', async t => {
         const page = await bench.open(t);
         const shown = await page.$$eval('#MainMenu1 button', buttons => buttons.map(b => [b.id, b.textContent]));
+        const { menu } = await layoutOf(page);
+        const examples = menu[2].items[0].items.map(({ name, text }) => [name, text]);
+        assert.equal(examples.length, 12);
         assert.deepEqual(shown, [
             ['N1', cp1251('D4 E0 E9 EB')], // Файл
             ['mnuNew', cp1251('CD EE E2 FB E9')], // Новый
@@ -57,6 +60,8 @@ eachBrowser(bench => {
             ['', ''],
             ['mnuReport', cp1251('CE F2 F7 E5 F2')], // Отчет
             ['mnuTools', cp1251('D1 E5 F0 E2 E8 F1')], // Сервис
+            ['mnuExamples', cp1251('CF F0 E8 EC E5 F0 FB')], // Примеры
+            ...examples,
             ['mnuKeys', cp1251('CA EB E0 E2 E8 F8 E8')], // Клавиши
         ]);
     });
@@ -98,22 +103,34 @@ eachBrowser(bench => {
         assert.deepEqual(walked, tabOrder);
     });
 
-    test('the bench keeps its size in a roomy window and shrinks whole in a small one', async t => {
+    // Shrunk, the bench's smallest text, 11 pixels, is drawn at 9 pixels or more.
+    test('the bench keeps its size in a roomy window, shrinks whole in a small one, and scrolls in a smaller', async t => {
+        const readable = 9 / 11;
         const sizes = [
-            { viewport: { width: 1024, height: 768 }, scale: 1 },
-            { viewport: { width: 500, height: 700 }, scale: 500 / 785 },
-            { viewport: { width: 800, height: 400 }, scale: null }, // set by the height
+            { viewport: { width: 1024, height: 768 }, scale: 1, scrolls: false },
+            { viewport: { width: 700, height: 700 }, scale: 700 / 785, scrolls: false },
+            { viewport: { width: 500, height: 700 }, scale: readable, scrolls: true },
+            { viewport: { width: 800, height: 640 }, scale: null, scrolls: false }, // set by the height
+            { viewport: { width: 800, height: 400 }, scale: readable, scrolls: true },
         ];
-        for (const { viewport, scale } of sizes) {
+        for (const { viewport, scale, scrolls } of sizes) {
+            const size = `${viewport.width} x ${viewport.height}`;
             const page = await bench.open(t, '', viewport);
             const [client, whole] = await boxesOf(page, ['#Form1', '#Bench']);
             const factor = client.width / 785;
-            assert.ok(Math.abs(client.height - 665 * factor) < FirefoxLayoutUnit, 'scaled as a whole');
-            assert.ok(whole.width <= viewport.width + 0.5 && whole.height <= viewport.height + 0.5, 'fits');
+            assert.ok(Math.abs(client.height - 665 * factor) < FirefoxLayoutUnit, `${size}: scaled as a whole`);
+            const fits = whole.width <= viewport.width + 0.5 && whole.height <= viewport.height + 0.5;
+            assert.equal(fits, !scrolls, `${size}: fits`);
+            const scrollable = await page.evaluate(() => {
+                const page = document.documentElement;
+                return (page.scrollWidth > innerWidth || page.scrollHeight > innerHeight)
+                    && getComputedStyle(page).overflow !== 'hidden';
+            });
+            assert.equal(scrollable, scrolls, `${size}: scrolls`);
             if (scale !== null)
-                assert.ok(Math.abs(factor - scale) < 1e-3, `${viewport.width} x ${viewport.height}: ${factor}`);
+                assert.ok(Math.abs(factor - scale) < 1e-3, `${size}: ${factor}`);
             else
-                assert.ok(Math.abs(whole.height - viewport.height) < 1, 'fills the height');
+                assert.ok(Math.abs(whole.height - viewport.height) < 1, `${size}: fills the height`);
         }
     });
 });

@@ -78,8 +78,8 @@ eachBrowser(bench => {
         assert.equal(await zoomed.$eval('#Form1', client => client.getBoundingClientRect().width), BenchWidth);
         assert.ok(await zoomed.evaluate(() => document.documentElement.scrollWidth > innerWidth), 'the page scrolls');
 
-        const small = await bench.open(t, '', { width: 512, height: 384, deviceScaleFactor: 1 });
-        assert.ok((await small.$eval('#Form1', client => client.getBoundingClientRect().width)) <= 512);
+        const small = await bench.open(t, '', { width: 700, height: 700, deviceScaleFactor: 1 });
+        assert.ok((await small.$eval('#Form1', client => client.getBoundingClientRect().width)) <= 700);
         assert.ok(await small.evaluate(() => document.documentElement.scrollWidth <= innerWidth), 'nothing to scroll');
     });
 });

@@ -142,7 +142,7 @@ eachBrowser(bench => {
                 await fileMenu(page, 'mnuClose');
             await page.waitForSelector('#Ended', { visible: true });
             assert.equal(await page.$('#Form1'), null);
-            assert.equal(await page.$eval('#Ended p', p => p.textContent), ended);
+            assert.equal(await page.$eval('#Ended .ended', heading => heading.textContent), ended);
         }
     });
 

@@ -49,6 +49,12 @@
 //                                             the name is the browser's for the page's (":"
 //                                             and the like replaced), the bytes its file's
 //   downloadsStarted(page)                    how many downloads the page has started
+// Menus:
+//   toolsMenu(page, item)     runs an entry of "Сервис": "mnuExamples" opens its submenu,
+//                             an example's entry (mnuExampleFirst ...) opens the example
+// Accessibility:
+//   axeViolations(page)       every violation axe-core finds of the rules of AxeTags, as
+//                             "rule (impact): elements", less the one exception AxeExceptions
 // Module and texts:
 //   layoutOf(page, language)  the layout tables and page texts in a language ("en"; Russian
 //                             without one), programEdit(word, byte), rowColour(page, word),
@@ -66,6 +72,8 @@ import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test as nodeTest } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+
+import { createRequire } from 'node:module';
 
 import { serve } from '../../web/serve.mjs';
 
@@ -314,6 +322,44 @@ export async function rowColour(page, word) {
 export async function fileMenu(page, item) {
     await click(page, 'N1');
     await click(page, item);
+}
+
+// Runs an entry of the menu "Сервис", opening the submenu "Примеры" first for an example's.
+export async function toolsMenu(page, item) {
+    await click(page, 'mnuTools');
+    if (item !== 'mnuExamples')
+        await click(page, 'mnuExamples');
+    await click(page, item);
+}
+
+const axeSource = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+// axe-core's rules of WCAG 2.0, 2.1 and 2.2 at levels A and AA, and its best practices.
+export const AxeTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
+
+// The one exception, the bench's fixed geometry: the flag fields F3 and Z of the rows "Flags"
+// and "StReg" are 23 and 22 pixels wide and stand a pixel from their neighbours, so they miss
+// the 24 pixels, or the spacing, that WCAG 2.2's target size asks; the trainer's layout, which
+// students and their instructors know the bench by, places them so. Nothing else is excepted.
+export const AxeExceptions = {
+    'target-size': ['#F3FlagEdit', '#ZFlagEdit', '#F3StRegEdit', '#ZStRegEdit'],
+};
+
+// Every axe-core violation on the page as it stands, at any impact level, as "rule (impact):
+// elements", the exception left out.
+export async function axeViolations(page) {
+    await page.addScriptTag({ content: axeSource });
+    const violations = await page.evaluate(async tags => {
+        const { violations } = await window.axe.run(document, {
+            runOnly: { type: 'tag', values: tags },
+            resultTypes: ['violations'],
+        });
+        return violations.map(v => ({ id: v.id, impact: v.impact, targets: v.nodes.map(n => n.target.join(' ')) }));
+    }, AxeTags);
+    return violations
+        .map(({ id, impact, targets }) => ({ id, impact, targets: targets.filter(t => !AxeExceptions[id]?.includes(t)) }))
+        .filter(({ targets }) => targets.length > 0)
+        .map(({ id, impact, targets }) => `${id} (${impact}): ${targets.join(', ')}`);
 }
 
 // Waits until the modal box `id` shows.

@@ -249,6 +249,59 @@ TEST_F(Accessibility, MenuCommandsWorkFromTheKeyboard)
     }
 }
 
+// A decode line wider than its field shows its start, as the trainer's does, and tells its whole
+// text as its tooltip and accessible description, typed or loaded.
+TEST_F(Accessibility, ALongDecodeLineShowsItsStartAndTellsItsWholeText)
+{
+    // Word 0: F/2 into RON(B) and RQ, operands RON(A) and RON(B), S-R-1+CO, Jsnc4.
+    const std::pair<int, const char*> fields[] = {{3, "0001"}, {4, "0001"}, {5, "0100"}, {6, "1011"}};
+    for (const auto& [byte, text] : fields)
+        Type(Cell(0, byte), QString::fromLatin1(text));
+    Click("Button2");
+    QLineEdit* line = Edit(FirstDecodeEdit);
+    const QString text = line->text();
+    ASSERT_GT(line->fontMetrics().horizontalAdvance(text), line->width()) << Cp1251Bytes(text);
+    EXPECT_EQ(line->cursorPosition(), 0);
+    // Where the first and the last character are drawn, as a screen reader's magnifier finds them.
+    QAccessibleTextInterface* drawn = QAccessible::queryAccessibleInterface(line)->textInterface();
+    const QRect field(line->mapToGlobal(QPoint(0, 0)), line->size());
+    EXPECT_TRUE(field.contains(drawn->characterRect(0))) << "the first character shows";
+    EXPECT_FALSE(field.contains(drawn->characterRect(text.size() - 1))) << "the end is cut, not the start";
+    EXPECT_EQ(line->toolTip(), text);
+    EXPECT_EQ(Told(line, QAccessible::Description), text);
+
+    Type(line, QStringLiteral("typed"));
+    EXPECT_EQ(line->toolTip(), "typed");
+    EXPECT_EQ(Told(line, QAccessible::Description), "typed");
+    EXPECT_TRUE(Edit(FirstDecodeEdit + 1)->toolTip().isEmpty() == Edit(FirstDecodeEdit + 1)->text().isEmpty());
+}
+
+// The examples from the keyboard: the menu key, Right twice to "Сервис", Right into the
+// examples, Enter on the first: its program opens and its box tells what it does.
+TEST_F(Accessibility, AnExampleOpensFromTheKeyboard)
+{
+    Edit(1)->setFocus();
+    QTest::keyClick(Edit(1), Qt::Key_F10);
+    auto* file = Window->findChild<QMenu*>(QStringLiteral("N1"));
+    auto* tools = Window->findChild<QMenu*>(QStringLiteral("mnuTools"));
+    auto* examples = Window->findChild<QMenu*>(QStringLiteral("mnuExamples"));
+    ASSERT_TRUE(file->isVisible());
+    QTest::keyClick(file, Qt::Key_Right);  // "Отчет", which opens no menu
+    EXPECT_FALSE(file->isVisible());
+    QTest::keyClick(Window->menuBar(), Qt::Key_Right);  // "Сервис", open at its first entry
+    ASSERT_TRUE(tools->isVisible());
+    ASSERT_EQ(tools->activeAction(), examples->menuAction());
+    QTest::keyClick(tools, Qt::Key_Right);
+    ASSERT_TRUE(examples->isVisible());
+    ASSERT_NE(examples->activeAction(), nullptr);
+    EXPECT_EQ(examples->activeAction()->objectName(), "mnuExampleFirst");
+    QTest::keyClick(examples, Qt::Key_Return);
+    EXPECT_FALSE(examples->isVisible());
+    ASSERT_EQ(Script.Informed.size(), 1u);
+    EXPECT_TRUE(Window->windowTitle().endsWith("first.rom"));
+    EXPECT_EQ(Cell(0, 0)->text(), "0101");
+}
+
 TEST_F(Accessibility, EscapeClosesTheMenuAndGivesTheFocusBack)
 {
     Edit(37)->setFocus();

@@ -56,19 +56,19 @@ protected:
     std::vector<std::string> CutTexts() const
     {
         std::vector<std::string> cut;
-        const QList<QWidget*> controls = Window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (const QLabel* label : Window->centralWidget()->findChildren<QLabel*>()) {
+        const QList<QWidget*> controls = Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QLabel* label : Client()->findChildren<QLabel*>()) {
             const QRect drawn(label->pos(), label->sizeHint());
-            if (drawn.right() >= Window->centralWidget()->width())  // a heading may stand a pixel above the top
+            if (drawn.right() >= Client()->width())  // a heading may stand a pixel above the top
                 cut.push_back(Shown(label->text()) + " leaves the window");
             for (const QWidget* other : controls)
                 if (other != label && other->isVisible() && drawn.intersects(other->geometry()))
                     cut.push_back(Shown(label->text()) + " runs into " + other->objectName().toStdString());
         }
-        for (const QPushButton* button : Window->centralWidget()->findChildren<QPushButton*>())
+        for (const QPushButton* button : Client()->findChildren<QPushButton*>())
             if (button->sizeHint().width() > button->width())
                 cut.push_back(Shown(button->text()));
-        for (const QTableWidget* grid : Window->centralWidget()->findChildren<QTableWidget*>())
+        for (const QTableWidget* grid : Client()->findChildren<QTableWidget*>())
             for (int c = 0; c < grid->columnCount(); ++c) {
                 const QString heading = grid->horizontalHeaderItem(c)->text();
                 if (grid->horizontalHeader()->fontMetrics().horizontalAdvance(heading) > HeadingRoom(*grid, c))

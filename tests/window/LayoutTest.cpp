@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTableWidget>
 
 #include <vector>
 
+#include "Examples.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -185,9 +187,24 @@ using Layout = WindowFixture;
 TEST_F(Layout, WindowIsForm1WithAFixedClientArea)
 {
     EXPECT_EQ(Window->objectName(), "Form1");
-    EXPECT_EQ(Window->centralWidget()->minimumSize(), QSize(785, 665));
-    EXPECT_EQ(Window->centralWidget()->maximumSize(), QSize(785, 665));
+    EXPECT_EQ(Client()->minimumSize(), QSize(785, 665));
+    EXPECT_EQ(Client()->maximumSize(), QSize(785, 665));
     EXPECT_EQ(Cp1251Bytes(Window->windowTitle()), CaptionPrefix + "     ");
+}
+
+// On a screen with room for it (the tests' 1366 x 768 at a scale factor of 1) the window shows
+// the whole client area right under the menu bar, with no scroll bar, and the status line under
+// it.
+TEST_F(Layout, TheWholeBenchShowsWithoutScrollBarsWhereTheScreenHasRoom)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    auto* scroll = Window->findChild<QScrollArea*>(QStringLiteral("BenchScroll"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_EQ(scroll->viewport()->size(), QSize(785, 665));
+    EXPECT_EQ(Client()->mapTo(Window.get(), QPoint(0, 0)), QPoint(0, Window->menuBar()->height()));
+    EXPECT_EQ(Window->size(), QSize(785, 665 + Window->menuBar()->height() + Window->statusBar()->height()));
 }
 
 TEST_F(Layout, NamedControlsStandAtTheirPlacesWithTheirTexts)
@@ -196,7 +213,7 @@ TEST_F(Layout, NamedControlsStandAtTheirPlacesWithTheirTexts)
         SCOPED_TRACE(place.Name);
         auto* widget = Window->findChild<QWidget*>(QString::fromLatin1(place.Name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget(), Window->centralWidget());
+        EXPECT_EQ(widget->parentWidget(), Client());
         EXPECT_EQ(widget->geometry(), place.Geometry);
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(Cp1251Bytes(edit->text()), place.Text);
@@ -232,7 +249,7 @@ TEST_F(Layout, NumberedFieldsFollowTheirPanels)
 
 TEST_F(Layout, LabelsStandAtTheirPlacesAndHeadingLettersAreLarger)
 {
-    const QList<QLabel*> all = Window->centralWidget()->findChildren<QLabel*>();
+    const QList<QLabel*> all = Client()->findChildren<QLabel*>();
     EXPECT_EQ(all.size(), int(std::size(Labels)));
     for (const TLabelPlace& place : Labels) {
         SCOPED_TRACE(place.Text);
@@ -271,26 +288,36 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
     EXPECT_EQ(top[1]->objectName(), "mnuReport");
     EXPECT_EQ(Cp1251Bytes(top[1]->text()), "\xCE\xF2\xF7\xE5\xF2");  // "Отчет"
     EXPECT_EQ(top[1]->menu(), nullptr);
-    // Ventrik's own menu, after the trainer's: "Сервис" with "Клавиши".
+
+    // Ventrik's own menu after the trainer's, with the examples in a submenu, each by its title.
     QMenu* tools = top[2]->menu();
     ASSERT_NE(tools, nullptr);
     EXPECT_EQ(tools->objectName(), "mnuTools");
-    EXPECT_EQ(Cp1251Bytes(tools->title()), "\xD1\xE5\xF0\xE2\xE8\xF1");
-    ASSERT_EQ(tools->actions().size(), 1);
-    EXPECT_EQ(tools->actions()[0]->objectName(), "mnuKeys");
-    EXPECT_EQ(Cp1251Bytes(tools->actions()[0]->text()), "\xCA\xEB\xE0\xE2\xE8\xF8\xE8");
+    EXPECT_EQ(Cp1251Bytes(tools->title()), "\xD1\xE5\xF0\xE2\xE8\xF1");  // "Сервис"
+    auto* examples = tools->findChild<QMenu*>(QStringLiteral("mnuExamples"));
+    ASSERT_NE(examples, nullptr);
+    ASSERT_EQ(tools->actions().size(), 2);
+    EXPECT_EQ(tools->actions()[0], examples->menuAction());
+    // Then "Клавиши", the list of keys.
+    EXPECT_EQ(tools->actions()[1]->objectName(), "mnuKeys");
+    EXPECT_EQ(Cp1251Bytes(tools->actions()[1]->text()), "\xCA\xEB\xE0\xE2\xE8\xF8\xE8");
+    EXPECT_EQ(Cp1251Bytes(examples->title()), "\xCF\xF0\xE8\xEC\xE5\xF0\xFB");  // "Примеры"
+    const QList<QAction*> entries = examples->actions();
+    ASSERT_EQ(entries.size(), int(std::size(Examples)));
+    for (int i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i]->objectName().toStdString(), Examples[i].MenuName);
+        EXPECT_EQ(entries[i]->text().toStdU16String(), BenchText(Examples[i].Title));
+    }
 }
 
-// The window grows by the status line under the client area, which keeps its size and place.
-TEST_F(Layout, StatusLineStandsUnderTheClientArea)
+// The window grows by the status line under the bench, whose client area keeps its size.
+TEST_F(Layout, StatusLineStandsUnderTheBench)
 {
-    QWidget* client = Window->centralWidget();
     QStatusBar* bar = Window->statusBar();
     auto* line = bar->findChild<QLabel*>(QStringLiteral("Status"));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(client->size(), QSize(785, 665));
-    EXPECT_EQ(client->geometry().top(), Window->menuBar()->geometry().bottom() + 1);
-    EXPECT_GE(bar->geometry().top(), client->geometry().bottom() + 1);
+    EXPECT_EQ(Client()->size(), QSize(785, 665));
+    EXPECT_GE(bar->geometry().top(), Window->centralWidget()->geometry().bottom() + 1);
     EXPECT_GE(bar->width(), 785);
     EXPECT_EQ(line->height(), StatusLineHeight);
     EXPECT_GE(line->width(), 700);

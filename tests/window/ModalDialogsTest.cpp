@@ -33,6 +33,11 @@ TEST(QtModalDialogs, MessageBoxesShowTheirTextsAsPlainText)
         {"ConfirmBox", QtModalDialogs::ConfirmBox, QStringLiteral("Confirm"), QMessageBox::Question,
          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
         {"ErrorBox", QtModalDialogs::ErrorBox, QStringLiteral("Ventrik"), QMessageBox::Critical, QMessageBox::Ok},
+        {"InformationBox",
+         [](const QString& text, QWidget* owner) {
+             return QtModalDialogs::InformationBox(QStringLiteral("<b>Title</b>"), text, owner);
+         },
+         QStringLiteral("<b>Title</b>"), QMessageBox::Information, QMessageBox::Ok},
     };
     for (const TBoxCase& c : boxes) {
         SCOPED_TRACE(c.Title);

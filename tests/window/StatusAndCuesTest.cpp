@@ -42,7 +42,7 @@ protected:
     // The colour at the middle of a row's cue and at its right edge's middle.
     std::pair<QColor, QColor> CuePixels(int word) const
     {
-        const QImage client = Window->centralWidget()->grab().toImage();
+        const QImage client = Client()->grab().toImage();
         const TRect place = RowCuePlace(word);
         const int middle = place.Top + place.Height / 2;
         return {client.pixelColor(place.Left + place.Width / 2 + 1, middle),
@@ -167,7 +167,7 @@ TEST_F(BesideTheBench, RowCuesTouchNoControl)
     for (int word = 0; word < 16; ++word) {
         const TRect place = RowCuePlace(word);
         const QRect cue(place.Left, place.Top, place.Width, place.Height);
-        for (const QWidget* control : Window->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        for (const QWidget* control : Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QRect drawn = qobject_cast<const QLabel*>(control) ? QRect(control->pos(), control->sizeHint())
                                                                      : control->geometry();
             EXPECT_FALSE(cue.intersects(drawn)) << "row " << word << " and " << control->objectName().toStdString()

@@ -22,6 +22,9 @@ class WindowFixture : public testing::Test {
 protected:
     WindowFixture() { Window->show(); }
 
+    // The client area, which holds every control at its client coordinates.
+    QWidget* Client() const { return Window->findChild<QWidget*>(QStringLiteral("Client")); }
+
     QLineEdit* Field(const QString& name) const
     {
         auto* field = Window->findChild<QLineEdit*>(name);

@@ -1,14 +1,18 @@
 #!/usr/bin/python3
 """Reads the bench window as a screen reader does, through AT-SPI: every edit field and grid has
-a name of its own, the grids have column headers; a step pressed with the focus on its button
-changes the descriptions of the marked program rows, tells the fields it changed as changed,
-shows its sentence in the status bar, and shows anew an object of the role notification named
-with that sentence, with the new PC, which Orca reads at once while the focus stays on the
-button.
+a name of its own, the grids have column headers, every menu item but the trainer's empty one
+has a name and the menu of Ventrik's own holds the examples, a field of the last word takes the
+focus and is in sight, scrolled into the window where the screen is smaller than the bench; a
+step pressed with the focus on its button changes the descriptions of the marked program rows,
+tells the fields it changed as changed, shows its sentence in the status bar and shows anew an
+object of the role notification named with that sentence, with the new PC, which Orca reads at
+once while the focus stays on the button; and a load gives the decode lines their text as their
+description.
 
-Run it on a display with its own session bus (it focuses the window with xdotool), for example:
-    dbus-run-session -- xvfb-run -a tests/window/atspi-check.py build/window/ventrik
+Run it on a display with its own session bus, for example on a screen lower than the bench:
+    dbus-run-session -- xvfb-run -a -s '-screen 0 1024x400x24' tests/window/atspi-check.py build/window/ventrik
     dbus-run-session -- xvfb-run -a tests/window/atspi-check.py build/window/ventrik --lang en
+It needs Debian's at-spi2-core, python3-pyatspi and xdotool.
 The arguments after the program's go to it. Prints what it found and ends with status 1 when a
 check fails."""
 
@@ -23,12 +27,13 @@ from gi.repository import GLib
 WAIT_SECONDS = 30
 EDIT_FIELDS = 181
 GRIDS = 4
-# By the bench's language: the step button's name, what the program fields' names begin with
-# before the word's number, what a changed field's description says, and what the first step's
-# sentence says of the next word.
+EXAMPLES = 12
+# By the bench's language: the step button's name, what the program fields' names begin with,
+# before the word's number, the name of the decode line of word 0, what a changed field's
+# description says, and what the first step's sentence says of the next word.
 NAMES = {
-    "ru": ("Выполнить команды", "Слово ", "изменено", "следующее слово 1"),
-    "en": ("Execute command", "Word ", "changed", "next word 1"),
+    "ru": ("Выполнить команды", "Слово ", "Расшифровка команды, слово 0", "изменено", "следующее слово 1"),
+    "en": ("Execute command", "Word ", "Decoded command, word 0", "changed", "next word 1"),
 }
 
 
@@ -43,18 +48,9 @@ def find_application(process):
     sys.exit("the window did not appear on the accessibility bus")
 
 
-def focus_window(process):
-    """Gives the program's window the keyboard focus, as a window manager would (Xvfb has none);
-    Qt then tells AT-SPI which control is focused."""
-    windows = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid)],
-                             capture_output=True, text=True, timeout=WAIT_SECONDS).stdout.split()
-    for window in windows:
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], timeout=WAIT_SECONDS)
-
-
 def walk(accessible, found):
-    """Every edit field, table, push button and status bar under accessible; a table's cells are
-    not walked."""
+    """Every edit field, table, push button, menu bar and status bar under accessible; a table's
+    cells are not walked."""
     role = accessible.getRole()
     if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and accessible.getState().contains(pyatspi.STATE_EDITABLE):
         found["edits"].append(accessible)
@@ -63,6 +59,8 @@ def walk(accessible, found):
         return
     elif role == pyatspi.ROLE_PUSH_BUTTON:
         found["buttons"].append(accessible)
+    elif role == pyatspi.ROLE_MENU_BAR:
+        found["menubars"].append(accessible)
     elif role == pyatspi.ROLE_STATUS_BAR:
         found["status bars"].append(accessible)
     for child in accessible:
@@ -71,7 +69,7 @@ def walk(accessible, found):
 
 
 def read(application):
-    found = {"edits": [], "tables": [], "buttons": [], "status bars": []}
+    found = {"edits": [], "tables": [], "buttons": [], "menubars": [], "status bars": []}
     walk(application, found)
     return found
 
@@ -93,6 +91,50 @@ def status_text(found):
             if child is not None and child.getRole() == pyatspi.ROLE_LABEL:
                 texts.append(child.name)
     return " ".join(texts)
+
+
+def menu_items(accessible):
+    """Every menu item under accessible, as (item, [its own items]), through the menus between."""
+    items = []
+    for child in accessible:
+        if child is None:
+            continue
+        if child.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU):
+            items.append((child, menu_items(child)))
+        else:
+            items.extend(menu_items(child))
+    return items
+
+
+def check_menus(menubar, failures):
+    """Every item but one (the trainer's empty entry) named; the bar's last menu opens the examples."""
+    unnamed = []
+
+    def visit(items):
+        for item, children in items:
+            if not item.name:
+                unnamed.append(item)
+            visit(children)
+
+    bar = menu_items(menubar)
+    visit(bar)
+    print(f"menu bar: {[item.name for item, _ in bar]}, unnamed items: {len(unnamed)}")
+    if len(unnamed) != 1:
+        failures.append(f"{len(unnamed)} menu items without a name (only the trainer's empty one may be)")
+    own = bar[-1][1] if bar else []
+    examples = own[0][1] if own else []
+    print(f"  {bar[-1][0].name if bar else None}: {[item.name for item, _ in own]}, examples: {len(examples)}")
+    if len(examples) != EXAMPLES or not all(item.name for item, _ in examples):
+        failures.append("the last menu does not open the named examples")
+
+
+def extents(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.x + box.width, box.y + box.height
+
+
+def inside(inner, outer):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
 
 
 def language(arguments):
@@ -117,7 +159,7 @@ def row_descriptions(edits, word_prefix):
 
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    step_button, word_prefix, changed_word, next_word = NAMES[language(sys.argv[2:])]
+    step_button, word_prefix, first_decode_line, changed_word, next_word = NAMES[language(sys.argv[2:])]
     process = subprocess.Popen(sys.argv[1:], env=environment)
     failures = []
     try:
@@ -138,9 +180,26 @@ def main():
             if not all(headers):
                 failures.append(f"{table.name} lacks column headers")
 
+        for menubar in found["menubars"]:
+            check_menus(menubar, failures)
+        if not found["menubars"]:
+            failures.append("no menu bar")
+
+        # A field of the last word takes the focus and is scrolled into the window, once the
+        # window has the keyboard (with no window manager, xdotool gives it).
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(process.pid), "--name", ".",
+                        "windowfocus", "--sync"], check=True, timeout=WAIT_SECONDS)
+        last = next(edit for edit in found["edits"] if edit.name.startswith(word_prefix + "15,"))
+        last.queryComponent().grabFocus()
+        time.sleep(1)
+        frame = next(child for child in application if child is not None and child.getRole() == pyatspi.ROLE_FRAME)
+        focused = last.getState().contains(pyatspi.STATE_FOCUSED)
+        print(f"{last.name}: focused {focused}, at {extents(last)} in the window at {extents(frame)}")
+        if not focused or not inside(extents(last), extents(frame)):
+            failures.append(f"{last.name} did not take the focus in sight")
+
         before = row_descriptions(found["edits"], word_prefix)
         step = next(button for button in found["buttons"] if button.name == step_button)
-        focus_window(process)
         step.queryComponent().grabFocus()
         pump(WAIT_SECONDS, lambda: step.getState().contains(pyatspi.STATE_FOCUSED))
         if not step.getState().contains(pyatspi.STATE_FOCUSED):
@@ -175,6 +234,13 @@ def main():
         print(f"rows whose description changed after a step: {changed}")
         if sorted(changed) != [0, 1] or changed[0][1] == changed[1][1] or not all(changed[w][1] for w in (0, 1)):
             failures.append("the step did not mark words 0 and 1 with two different descriptions")
+
+        # The step loaded the panels: a decode line tells its whole text as its description.
+        line = next(edit for edit in read(application)["edits"] if edit.name == first_decode_line)
+        text = line.queryText().getText(0, -1)
+        print(f"{line.name}: text {text!r}, description {line.description!r}")
+        if not text or line.description != text:
+            failures.append("the decode line does not tell its text as its description")
     finally:
         process.terminate()
         process.wait()

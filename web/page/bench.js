@@ -4,7 +4,7 @@
 // line, focus, caption, boxes and files. One command runs at a time, as in the desktop window.
 
 import { startModule } from './bridge.js';
-import { askText, confirmBox, errorBox, keysBox, showTexts } from './dialogs.js';
+import { askText, confirmBox, errorBox, infoBox, keysBox, showTexts } from './dialogs.js';
 import { Files } from './files.js';
 import { createMenu } from './menu.js';
 import { installApp } from './app.js';
@@ -60,7 +60,35 @@ function createEdit(place) {
     edit.setAttribute('aria-label', place.accessibleName);
     edit.spellcheck = false;
     edit.autocomplete = 'off';
+    if (place.longText) {
+        edit.classList.add('long');
+        edit.addEventListener('input', () => tellWholeText(edit));
+    }
     return edit;
+}
+
+// A field whose text can be wider than it (a decode line) tells its whole text on hover and to
+// screen readers.
+function tellWholeText(edit) {
+    if (edit.value) {
+        edit.title = edit.value;
+        edit.setAttribute('aria-description', edit.value);
+    } else {
+        edit.removeAttribute('title');
+        edit.removeAttribute('aria-description');
+    }
+}
+
+// A field shows the start of its text, as the trainer's fields do, also where it is longer than
+// the field.
+function setEditText(name, text) {
+    const edit = document.getElementById(name);
+    edit.value = text;
+    if (document.activeElement === edit)
+        edit.setSelectionRange(0, 0);
+    edit.scrollLeft = 0;
+    if (edit.classList.contains('long'))
+        tellWholeText(edit);
 }
 
 function createButton(place) {
@@ -159,7 +187,9 @@ function createBench(layout) {
     layout.rowCues.forEach((place, word) => client.append(createRowCue(word, place)));
     status.style.width = `${layout.width}px`;
     status.style.height = `${layout.statusHeight}px`;
-    createMenu(menuBar, layout.menu, layout.menuKey, { choose: command, idle: () => !busy && !ended });
+    // Leaving the menu with the focus nowhere before puts it on the bench's first field.
+    const first = byName.get(layout.tabOrder[0]);
+    createMenu(menuBar, layout.menu, layout.menuKey, { choose: command, idle: () => !busy && !ended, home: first });
     listenToKeys(layout.keys);
 }
 
@@ -171,14 +201,19 @@ function setStatus(text) {
     status.textContent = status.textContent === text ? text + Again : text;
 }
 
+// The smallest text of the bench, and the smallest it may be drawn at.
+const BenchTextPx = 11;
+const ReadableTextPx = 9;
+
 // The bench at its own size, larger when the browser is zoomed (the page then scrolls); scaled
 // down as a whole only when the window is smaller and nothing enlarges the page (a device pixel
-// per CSS pixel).
+// per CSS pixel), and never below a readable size: a window smaller than that scrolls.
 function fit() {
     const zoomed = devicePixelRatio > 1;
-    const scale = zoomed ? 1 : Math.min(1, innerWidth / bench.offsetWidth, innerHeight / bench.offsetHeight);
+    const room = Math.min(1, innerWidth / bench.offsetWidth, innerHeight / bench.offsetHeight);
+    const scale = zoomed ? 1 : Math.max(room, ReadableTextPx / BenchTextPx);
     bench.style.transform = scale < 1 ? `scale(${scale})` : '';
-    document.documentElement.classList.toggle('fitted', scale < 1);
+    document.documentElement.classList.toggle('fitted', scale < 1 && scale <= room);
 }
 
 // Runs one step of the form; events that come while a command waits for a box are dropped, as
@@ -231,11 +266,11 @@ module = await startModule({
     language: new URLSearchParams(location.search).get('lang') ?? '',
     view: {
         editText: name => document.getElementById(name).value,
-        setEditText: (name, text) => {
-            document.getElementById(name).value = text;
-        },
+        setEditText,
         setFieldColour: (name, colour) => {
-            document.getElementById(name).style.backgroundColor = colour === null ? '' : cssColour(colour);
+            const field = document.getElementById(name);
+            field.style.backgroundColor = colour === null ? '' : cssColour(colour);
+            field.classList.toggle('marked', colour !== null);
         },
         setFieldDescription: (name, text) => describe(document.getElementById(name), text),
         setRowCue: (word, cue) => {
@@ -261,7 +296,7 @@ module = await startModule({
             document.getElementById('Caption').textContent = text;
         },
     },
-    boxes: { confirm: confirmBox, showError: errorBox, showKeys: keysBox, askText },
+    boxes: { confirm: confirmBox, showError: errorBox, inform: infoBox, showKeys: keysBox, askText },
     files: {
         execute: dialog => files.execute(dialog),
         fetch: (name, size) => files.fetch(name, size),
@@ -273,6 +308,7 @@ module = await startModule({
         ended = true;
         bench.remove();
         document.getElementById('Ended').hidden = false;
+        document.querySelector('#Ended .ended').focus();
     },
     wasmBinary: globalThis.VentrikWasm,
 });

@@ -17,8 +17,8 @@ async function settled(work, failed) {
 // `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
 // (empty: none), setRowCue (word, 0 none, 1 just executed, 2 next), setChanged (field, its
 // description; empty: not changed), setStatus, focusedControl (an id, or ''), focusField,
-// setCaption; `boxes`: confirm (the answering button's value), showError, showKeys (title,
-// [{ key, help }]), askText (title, label: the text typed, or null);
+// setCaption; `boxes`: confirm (the answering button's value), showError, inform, showKeys
+// (title, [{ key, help }]), askText (title, label: the text typed, or null);
 // `files`: execute, fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the
 // module's code where the page carries it itself.
 export async function startModule({ language, view, boxes, files, end, wasmBinary }) {
@@ -44,6 +44,7 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         setCaption: view.setCaption,
         confirm: text => settled(() => boxes.confirm(text), ''),
         showError: text => settled(() => boxes.showError(text)),
+        inform: (title, text) => settled(() => boxes.inform(title, text)),
         showKeys: (title, keys) => settled(() => boxes.showKeys(title, keys)),
         askText: (title, label) => settled(() => boxes.askText(title, label), null),
         execute: dialog => settled(() => files.execute(dialog), null),

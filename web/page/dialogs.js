@@ -1,9 +1,9 @@
-// The modal boxes of the page: the confirmation prompt, the error box, the box of keys, the box
-// that asks for a text and the save dialogs of the download path. Each is a <dialog> shown
-// modally; its promise settles with the answer. Texts are set as plain text, never as markup;
-// their lines are broken by line feeds. The boxes' own texts come from the module (showTexts),
-// in the bench's language; those the trainer shows in its toolkit's English, and its error
-// messages, are marked as English for a screen reader.
+// The modal boxes of the page: the confirmation prompt, the error box, the information box, the
+// box of keys, the box that asks for a text and the save dialogs of the download path. Each is a
+// <dialog> shown modally; its promise settles with the answer. Texts are set as plain text, never
+// as markup; their lines are broken by line feeds. The boxes' own texts come from the module
+// (showTexts), in the bench's language; those the trainer shows in its toolkit's English, and
+// its error messages, are marked as English for a screen reader.
 
 // The page's texts, as the layout gives them.
 let texts = null;
@@ -68,6 +68,7 @@ export function showTexts(layout) {
     nameButton(document.querySelector('#KeysDialog button[value="OK"]'), 'ok');
     nameButton(document.querySelector('#AskDialog button[value="OK"]'), 'ok');
     nameButton(document.querySelector('#AskDialog button[value="Cancel"]'), 'cancel');
+    nameButton(document.querySelector('#InfoDialog button[value="OK"]'), 'ok');
 }
 
 // Shows a dialog and resolves with the value of the button that closed it, or "" for Esc.
@@ -104,6 +105,14 @@ export async function confirmBox(text) {
 // The error box titled with the application title; OK or Esc closes it.
 export async function errorBox(text) {
     const dialog = document.getElementById('ErrorDialog');
+    dialog.querySelector('.message').textContent = text;
+    await answer(dialog);
+}
+
+// The information box titled `title`; OK or Esc closes it.
+export async function infoBox(title, text) {
+    const dialog = document.getElementById('InfoDialog');
+    document.getElementById('InfoTitle').textContent = title;
     dialog.querySelector('.message').textContent = text;
     await answer(dialog);
 }
