@@ -33,18 +33,7 @@ std::u16string_view BenchText(TTextKey key) { return BenchText(key, Chosen); }
 std::u16string FillText(std::u16string_view text, std::initializer_list<std::u16string_view> arguments)
 {
     std::u16string filled;
-    filled.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::size_t place = i + 1 < text.size() && text[i] == u'%'
-                                      ? static_cast<std::size_t>(text[i + 1] - u'1')
-                                      : arguments.size();
-        if (place < arguments.size()) {
-            filled += arguments.begin()[place];
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
+    FillParts(text, arguments, [&filled](std::u16string_view part) { filled += part; });
     return filled;
 }
 

@@ -19,13 +19,20 @@ struct THandler {
 
 // The buttons, the menu entries and the keys' commands (Layout.cpp's key table) by their names.
 constexpr THandler ClickHandlers[] = {
-    {"Button5", &TForm1::Button5Click},       {"Button3", &TForm1::Button3Click},
-    {"Button2", &TForm1::Button2Click},       {"mnuNew", &TForm1::mnuNewClick},
-    {"mnuOpen", &TForm1::mnuOpenClick},       {"mnuSave", &TForm1::mnuSaveClick},
-    {"mnuSaveAs", &TForm1::mnuSaveAsClick},   {"mnuClose", &TForm1::mnuCloseClick},
-    {"mnuReport", &TForm1::mnuReportClick},   {"mnuKeys", &TForm1::mnuKeysClick},
-    {"NextWord", &TForm1::NextWordKey},       {"PreviousWord", &TForm1::PreviousWordKey},
-    {"GoToPC", &TForm1::PCKey},               {"GoToWord", &TForm1::GoToWordKey},
+    {"Button5", &TForm1::Button5Click},
+    {"Button3", &TForm1::Button3Click},
+    {"Button2", &TForm1::Button2Click},
+    {"mnuNew", &TForm1::mnuNewClick},
+    {"mnuOpen", &TForm1::mnuOpenClick},
+    {"mnuSave", &TForm1::mnuSaveClick},
+    {"mnuSaveAs", &TForm1::mnuSaveAsClick},
+    {"mnuClose", &TForm1::mnuCloseClick},
+    {"mnuReport", &TForm1::mnuReportClick},
+    {"mnuKeys", &TForm1::mnuKeysClick},
+    {"NextWord", &TForm1::NextWordKey},
+    {"PreviousWord", &TForm1::PreviousWordKey},
+    {"GoToPC", &TForm1::PCKey},
+    {"GoToWord", &TForm1::GoToWordKey},
 };
 
 // The name a screen reader gives the field, from the layout table.

@@ -485,8 +485,16 @@ struct TMenuRow {
 };
 // mnuTools is Ventrik's own menu, after the trainer's.
 constexpr TMenuRow MenuRows[] = {
-    {"N1", {}},         {"mnuNew", "N1"}, {"mnuOpen", "N1"}, {"mnuSave", "N1"}, {"mnuSaveAs", "N1"},
-    {"mnuClose", "N1"}, {{}, "N1"},       {"mnuReport", {}}, {"mnuTools", {}},  {ExamplesMenuName, "mnuTools"},
+    {"N1", {}},
+    {"mnuNew", "N1"},
+    {"mnuOpen", "N1"},
+    {"mnuSave", "N1"},
+    {"mnuSaveAs", "N1"},
+    {"mnuClose", "N1"},
+    {{}, "N1"},
+    {"mnuReport", {}},
+    {"mnuTools", {}},
+    {ExamplesMenuName, "mnuTools"},
     {"mnuKeys", "mnuTools"},
 };
 

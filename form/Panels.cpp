@@ -82,26 +82,26 @@ void TForm1::ShowSign()
 // Parts of Flags as decimal numbers, as the trainer shows them: P as Flags AND 16 ("16"), G as
 // Flags >> 5 (up to "7" with bits 6 and 7 set), and the StReg row as Flags masked ("8", "4", "2",
 // "1"); none of them reads StReg, and no load reads them back.
-std::array<TForm1::TFieldText, 10> TForm1::FlagTexts(Byte flags)
+std::array<TForm1::TFlagField, 10> TForm1::FlagFields(Byte flags)
 {
     return {{
-        {"C4FlagEdit", Decimal((flags >> 3) & 1)},
-        {"OVRFlagEdit", Decimal((flags >> 2) & 1)},
-        {"F3FlagEdit", Decimal((flags >> 1) & 1)},
-        {"ZFlagEdit", Decimal(flags & 1)},
-        {"PFlagEdit", Decimal(flags & FlagP)},
-        {"GFlagEdit", Decimal(flags >> 5)},
-        {"C4StRegEdit", Decimal(flags & FlagC4)},
-        {"OVRStRegEdit", Decimal(flags & FlagOVR)},
-        {"F3StRegEdit", Decimal(flags & FlagF3)},
-        {"ZStRegEdit", Decimal(flags & FlagZ)},
+        {"C4FlagEdit", (flags >> 3) & 1},
+        {"OVRFlagEdit", (flags >> 2) & 1},
+        {"F3FlagEdit", (flags >> 1) & 1},
+        {"ZFlagEdit", flags & 1},
+        {"PFlagEdit", flags & FlagP},
+        {"GFlagEdit", flags >> 5},
+        {"C4StRegEdit", flags & FlagC4},
+        {"OVRStRegEdit", flags & FlagOVR},
+        {"F3StRegEdit", flags & FlagF3},
+        {"ZStRegEdit", flags & FlagZ},
     }};
 }
 
 void TForm1::ShowFlags()
 {
-    for (const TFieldText& field : FlagTexts(Machine.Flags))
-        View.SetEditText(field.Field, field.Text);
+    for (const TFlagField& field : FlagFields(Machine.Flags))
+        View.SetEditText(field.Field, Decimal(field.Value));
 }
 
 void TForm1::ShowCommands()

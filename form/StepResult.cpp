@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "Catalogue.h"
 #include "StepSentence.h"
@@ -40,16 +39,18 @@ void TForm1::ShowStep(const TStepDescription& step)
 
 // A field counts as changed when the text it shows has changed: a byte whose bits 4 to 7 alone
 // changed, or a change of Flags that a flag field does not show, marks nothing. A field marked
-// by the step before and by this one stays marked, without being unmarked in between.
+// by the step before and by this one stays marked, without being unmarked in between. Nothing
+// here allocates (the page's code grows with every string a step would make).
 void TForm1::ShowChanges(const TStepDescription& step)
 {
-    std::vector<std::string_view> changed;
-    const auto note = [&changed](std::string_view field, bool differs) {
-        if (differs)
-            changed.push_back(field);
+    std::array<std::string_view, MaxChangedFields> changed{};
+    std::size_t count = 0;
+    const auto note = [&changed, &count](std::string_view field, bool differs) {
+        if (differs && count < changed.size())
+            changed[count++] = field;
     };
     for (const TByteChange& change : ChangedBytes(step)) {
-        const bool shown = ByToStr(change.Before) != ByToStr(change.After);
+        const bool shown = (change.Before & 15) != (change.After & 15);  // the four digits of its field
         const std::size_t offset = change.Offset;
         if (offset >= offsetof(TMachineState, Stack) && offset < offsetof(TMachineState, RON))
             note(StackEdits[offset - offsetof(TMachineState, Stack)], shown);
@@ -59,25 +60,28 @@ void TForm1::ShowChanges(const TStepDescription& step)
             if (field.Offset == offset)
                 note(field.Field, shown);
         if (offset == offsetof(TMachineState, Flags)) {
-            const auto before = FlagTexts(change.Before);
-            const auto after = FlagTexts(change.After);
+            const std::array<TFlagField, 10> before = FlagFields(change.Before);
+            const std::array<TFlagField, 10> after = FlagFields(change.After);
             for (std::size_t i = 0; i < after.size(); ++i)
-                note(after[i].Field, before[i].Text != after[i].Text);
+                note(after[i].Field, before[i].Value != after[i].Value);
         }
     }
-    for (const std::string_view field : ChangedFields)
-        if (std::find(changed.begin(), changed.end(), field) == changed.end())
-            View.SetChanged(field, {});
-    for (const std::string_view field : changed)
-        View.SetChanged(field, ChangedDescription());
-    ChangedFields = std::move(changed);
+    const auto first = changed.begin();
+    const auto last = first + static_cast<std::ptrdiff_t>(count);
+    for (std::size_t i = 0; i < ChangedCount; ++i)
+        if (std::find(first, last, ChangedFields[i]) == last)
+            View.SetChanged(ChangedFields[i], {});
+    for (std::size_t i = 0; i < count; ++i)
+        View.SetChanged(changed[i], ChangedDescription());
+    ChangedFields = changed;
+    ChangedCount = count;
 }
 
 void TForm1::ForgetStep()
 {
-    for (const std::string_view field : ChangedFields)
-        View.SetChanged(field, {});
-    ChangedFields.clear();
+    for (std::size_t i = 0; i < ChangedCount; ++i)
+        View.SetChanged(ChangedFields[i], {});
+    ChangedCount = 0;
     LastStep.reset();
 }
 

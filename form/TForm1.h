@@ -12,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "DocumentFiles.h"
 #include "Examples.h"
@@ -64,12 +63,12 @@ public:
     void LoadRON();
     void LoadSign();
     void LoadAll();
-    // The ten flag fields with the texts ShowFlags gives them for a value of Flags.
-    struct TFieldText {
+    // The ten flag fields with the numbers ShowFlags shows in them for a value of Flags.
+    struct TFlagField {
         std::string_view Field;
-        std::u16string Text;
+        int Value;
     };
-    static std::array<TFieldText, 10> FlagTexts(Byte flags);
+    static std::array<TFlagField, 10> FlagFields(Byte flags);
 
     // Start-up and caption.
     void FormCreate();
@@ -180,7 +179,11 @@ private:
     void ShowChanges(const TStepDescription& step);
     // Forgets the last step: no field marked as changed, no LastStep.
     void ForgetStep();
-    std::vector<std::string_view> ChangedFields;
+    // A step changes at most the fields of one stack slot, RON[B], SP, PC, RQ, Flags with its ten
+    // flag fields, VS1Out, VU1Out and StReg.
+    static constexpr std::size_t MaxChangedFields = 19;
+    std::array<std::string_view, MaxChangedFields> ChangedFields{};
+    std::size_t ChangedCount = 0;
 
     // The status line and what a screen reader reads.
     void SetStatus(const std::u16string& text);

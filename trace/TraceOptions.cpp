@@ -198,8 +198,9 @@ void CheckCombination(const TTraceOptions& options, const bool seen[GroupCount])
     if (options.Grades() && options.Output == TTraceOutput::Dump)
         throw ETraceArgument("--dump takes one file and no --expect");
     if (options.Explain && (options.Grades() || options.Output == TTraceOutput::Dump))
-        throw ETraceArgument("--explain tells the steps of one trace, as text or CSV: not with --expect, several "
-                             "files, --lab or --dump");
+        throw ETraceArgument(
+            "--explain tells the steps of one trace, as text or CSV: not with --expect, several "
+            "files, --lab or --dump");
     if (options.Language && !options.Explain)
         throw ETraceArgument("--lang needs --explain");
 }

@@ -75,5 +75,5 @@ private:
     QWidget* Client = nullptr;
     QLabel* Status = nullptr;
     TAnnouncer* Announcer = nullptr;
-    bool Fitted = false;                                      // fitted to the screen with its frame
+    bool Fitted = false;  // fitted to the screen with its frame
 };

@@ -36,7 +36,10 @@ public:
     TAnswer Confirm(const std::u16string&) override { return TAnswer::Cancel; }
     std::optional<std::u16string> Execute(const TFileDialog&) override { return std::nullopt; }
     void Inform(const std::u16string&, const std::u16string&) override {}
-    std::optional<std::u16string> AskText(const std::u16string&, const std::u16string&) override { return std::nullopt; }
+    std::optional<std::u16string> AskText(const std::u16string&, const std::u16string&) override
+    {
+        return std::nullopt;
+    }
     void ShowError(const std::u16string& message) override
     {
         Grab(*QtModalDialogs::ErrorBox(QString::fromStdU16String(message), nullptr), QStringLiteral("error.png"));

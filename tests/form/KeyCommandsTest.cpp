@@ -46,12 +46,9 @@ TEST_F(KeyCommands, GoToWordAsksTheNumber)
         std::string To;
         std::u16string Status;
     } cases[] = {
-        {"a word", u"5", std::string(Cell(5, 0)), {}},
-        {"blanks and two digits", u" 12 ", std::string(Cell(12, 0)), {}},
-        {"cancelled", std::nullopt, "Button5", {}},
-        {"beyond the panel", u"16", "Button5", u"16"},
-        {"not a number", u"x", "Button5", u"x"},
-        {"nothing typed", u"", "Button5", u""},
+        {"a word", u"5", std::string(Cell(5, 0)), {}}, {"blanks and two digits", u" 12 ", std::string(Cell(12, 0)), {}},
+        {"cancelled", std::nullopt, "Button5", {}},    {"beyond the panel", u"16", "Button5", u"16"},
+        {"not a number", u"x", "Button5", u"x"},       {"nothing typed", u"", "Button5", u""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -108,9 +105,10 @@ TEST_F(KeyCommands, KeysBoxListsEveryKeyWithWhatItDoes)
 TEST(KeyTable, KeysClashWithNoMenuOrEditingKey)
 {
     const std::set<std::string_view> editing = {
-        "Left", "Right", "Up", "Down", "Home", "End", "Backspace", "Del", "Delete", "Ctrl+A", "Ctrl+C", "Ctrl+V",
-        "Ctrl+X", "Ctrl+Z", "Ctrl+Y", "Ctrl+Left", "Ctrl+Right", "Ctrl+Home", "Ctrl+End", "Shift+Left", "Shift+Right",
-        "Shift+Home", "Shift+End", "Ctrl+Backspace", "Ctrl+Del", "Return", "Enter", "Space", "Esc",
+        "Left",       "Right",     "Up",       "Down",       "Home",        "End",        "Backspace", "Del",
+        "Delete",     "Ctrl+A",    "Ctrl+C",   "Ctrl+V",     "Ctrl+X",      "Ctrl+Z",     "Ctrl+Y",    "Ctrl+Left",
+        "Ctrl+Right", "Ctrl+Home", "Ctrl+End", "Shift+Left", "Shift+Right", "Shift+Home", "Shift+End", "Ctrl+Backspace",
+        "Ctrl+Del",   "Return",    "Enter",    "Space",      "Esc",
     };
     // Commands with their effect seen on a fresh form: the focus or a box.
     const std::set<std::string_view> commands

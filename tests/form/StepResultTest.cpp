@@ -55,11 +55,11 @@ TEST_F(StepResult, MarksTheFieldsWhoseTextTheStepChanged)
              Type(Cell(2, 5), u"0011");  // M1: RON(B) := F
              Type(Cell(2, 3), u"0011");  // CO: R OR S
              Type(Cell(2, 6), u"1001");  // CA: Push
-             Load();  // Flags from its field: P and G 0
+             Load();                     // Flags from its field: P and G 0
              Step();
          },
-         {"Edit138", "Edit129", "SPEdit", "PCEdit", "VU1OutEdit", "FlagsEdit", "C4FlagEdit", "OVRFlagEdit",
-          "ZFlagEdit", "C4StRegEdit", "OVRStRegEdit", "ZStRegEdit", "VS1OutEdit", "StRegEdit"}},
+         {"Edit138", "Edit129", "SPEdit", "PCEdit", "VU1OutEdit", "FlagsEdit", "C4FlagEdit", "OVRFlagEdit", "ZFlagEdit",
+          "C4StRegEdit", "OVRStRegEdit", "ZStRegEdit", "VS1OutEdit", "StRegEdit"}},
         {"reset", [this] { Reset(); }, {}},
         // RON 5 holds 16, shown as 0000; the step writes 0 into it, which shows the same.
         {"a byte whose shown bits stay",

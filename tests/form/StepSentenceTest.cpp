@@ -22,7 +22,10 @@ TMachineState Before(const std::function<void(TMachineState&)>& setUp)
 }
 
 // A word in stored order.
-TMicroWord Word(Byte D, Byte B, Byte A, Byte CO, Byte M0, Byte M1, Byte CA, Byte AR) { return {D, B, A, CO, M0, M1, CA, AR}; }
+TMicroWord Word(Byte D, Byte B, Byte A, Byte CO, Byte M0, Byte M1, Byte CA, Byte AR)
+{
+    return {D, B, A, CO, M0, M1, CA, AR};
+}
 
 struct TCase {
     const char* Name;
@@ -79,8 +82,7 @@ TEST(StepSentence, TellsEachKindOfCodeInEnglish)
          },
          u"Word 0: RON(6) = (D + 0 + 0)*2 = 0011 (cyclic shift); C4=0 OVR=0 F3=1 Z=0, loaded into StReg; "
          u"Jsp: top of stack 11, jump to word 11"},
-        {"a push",
-         [](TMachineState& s) { s.ProgMem[0].CA = 9; },
+        {"a push", [](TMachineState& s) { s.ProgMem[0].CA = 9; },
          u"Word 0: VS1Out = D AND 0 = 0000; C4=0 OVR=0 F3=0 Z=1, loaded into StReg; Push: push 1, next word 1"},
         {"word 0 whatever AR holds",
          [](TMachineState& s) {

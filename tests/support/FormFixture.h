@@ -35,9 +35,9 @@ public:
     std::array<std::u16string, 16> RowDescriptions{};
     std::array<TRowCue, 16> RowCues{};
     std::map<std::string, std::u16string, std::less<>> Changed;  // the fields marked, with their descriptions
-    std::vector<std::u16string> Statuses;                         // every text the status line was given
-    std::string Focus;                                            // the control with the focus
-    bool Selected = false;                                        // its whole text selected
+    std::vector<std::u16string> Statuses;                        // every text the status line was given
+    std::string Focus;                                           // the control with the focus
+    bool Selected = false;                                       // its whole text selected
     std::u16string Caption;
     bool Open = true;
 

@@ -28,7 +28,7 @@ public:
         std::u16string Text;
     };
     std::vector<TInformation> Informed;  // the information boxes shown
-    std::vector<std::u16string> Asked;    // labels of the text boxes shown
+    std::vector<std::u16string> Asked;   // labels of the text boxes shown
     // The boxes of keys shown: each title with its rows as "key: help".
     std::vector<std::pair<std::u16string, std::vector<std::u16string>>> KeyBoxes;
 

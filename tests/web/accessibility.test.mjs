@@ -41,7 +41,9 @@ eachBrowser(bench => {
 
         await toolsMenu(page, 'mnuExamples');
         await shown(page, 'mnuExamplesItems');
-        assert.deepEqual(await axeViolations(page), [], 'the examples menu');
+        // The open menu is checked; the bench's fields it covers in part are checked without it
+        // (their target size would depend on how far the menu's entries reach).
+        assert.deepEqual(await axeViolations(page, ['#Form1']), [], 'the examples menu');
         await click(page, 'mnuExampleMultiply');
         await shown(page, 'InfoDialog');
         assert.deepEqual(await axeViolations(page), [], 'an example\'s box');

@@ -53,8 +53,10 @@
 //   toolsMenu(page, item)     runs an entry of "Сервис": "mnuExamples" opens its submenu,
 //                             an example's entry (mnuExampleFirst ...) opens the example
 // Accessibility:
-//   axeViolations(page)       every violation axe-core finds of the rules of AxeTags, as
-//                             "rule (impact): elements", less the one exception AxeExceptions
+//   axeViolations(page, exclude)
+//                             every violation axe-core finds of the rules of AxeTags, as
+//                             "rule (impact): elements", less the one exception AxeExceptions;
+//                             `exclude` (selectors) leaves parts of the page out
 // Module and texts:
 //   layoutOf(page, language)  the layout tables and page texts in a language ("en"; Russian
 //                             without one), programEdit(word, byte), rowColour(page, word),
@@ -346,16 +348,16 @@ export const AxeExceptions = {
 };
 
 // Every axe-core violation on the page as it stands, at any impact level, as "rule (impact):
-// elements", the exception left out.
-export async function axeViolations(page) {
+// elements", the exception left out, and the parts `exclude` names (selectors) too.
+export async function axeViolations(page, exclude = []) {
     await page.addScriptTag({ content: axeSource });
-    const violations = await page.evaluate(async tags => {
-        const { violations } = await window.axe.run(document, {
+    const violations = await page.evaluate(async (tags, exclude) => {
+        const { violations } = await window.axe.run({ include: [['html']], exclude: exclude.map(s => [s]) }, {
             runOnly: { type: 'tag', values: tags },
             resultTypes: ['violations'],
         });
         return violations.map(v => ({ id: v.id, impact: v.impact, targets: v.nodes.map(n => n.target.join(' ')) }));
-    }, AxeTags);
+    }, AxeTags, exclude);
     return violations
         .map(({ id, impact, targets }) => ({ id, impact, targets: targets.filter(t => !AxeExceptions[id]?.includes(t)) }))
         .filter(({ targets }) => targets.length > 0)

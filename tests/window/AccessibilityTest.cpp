@@ -148,7 +148,8 @@ TEST_F(Accessibility, ProgramRowsTellTheMarkerInTheirDescriptions)
 TEST_F(Accessibility, ChangedFieldsTellItInTheirDescriptions)
 {
     Click("Button5");
-    EXPECT_EQ(Cp1251Bytes(Told(Field("PCEdit"), QAccessible::Description)), "\xE8\xE7\xEC\xE5\xED\xE5\xED\xEE");  // "изменено"
+    EXPECT_EQ(Cp1251Bytes(Told(Field("PCEdit"), QAccessible::Description)),
+              "\xE8\xE7\xEC\xE5\xED\xE5\xED\xEE");  // "изменено"
     EXPECT_TRUE(Told(Field("SPEdit"), QAccessible::Description).isEmpty());
     Click("Button3");
     EXPECT_TRUE(Told(Field("PCEdit"), QAccessible::Description).isEmpty());

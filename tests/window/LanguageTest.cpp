@@ -165,9 +165,8 @@ TEST(BoxTexts, KeysBoxShowsEachKeyOnOneLine)
         std::vector<TKeyHelp> rows;
         for (const TKey& key : Keys(language))
             rows.push_back({key.Name, key.Help});
-        const std::unique_ptr<QMessageBox> box
-            = QtModalDialogs::KeysBox(QString::fromStdU16String(std::u16string(BenchText("Keys.Title", language))), rows,
-                                      nullptr);
+        const std::unique_ptr<QMessageBox> box = QtModalDialogs::KeysBox(
+            QString::fromStdU16String(std::u16string(BenchText("Keys.Title", language))), rows, nullptr);
         box->show();
         const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         const int lines = label->heightForWidth(label->contentsRect().width()) / label->fontMetrics().lineSpacing();

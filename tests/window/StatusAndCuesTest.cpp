@@ -23,10 +23,7 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     }
 
-    QString StatusText() const
-    {
-        return Window->statusBar()->findChild<QLabel*>(QStringLiteral("Status"))->text();
-    }
+    QString StatusText() const { return Window->statusBar()->findChild<QLabel*>(QStringLiteral("Status"))->text(); }
 
     // The fields that show the changed cue.
     QStringList ChangedFields() const
@@ -68,8 +65,8 @@ TEST_F(BesideTheBench, StatusLineTellsTheStepAndTheOtherCommands)
 TEST_F(BesideTheBench, ChangedFieldsAndMarkedRowsShowTheirCues)
 {
     Click("Button5");
-    EXPECT_EQ(ChangedFields(), QStringList({"FlagsEdit", "GFlagEdit", "PCEdit", "StRegEdit", "VU1OutEdit",
-                                            "ZFlagEdit", "ZStRegEdit"}));
+    EXPECT_EQ(ChangedFields(),
+              QStringList({"FlagsEdit", "GFlagEdit", "PCEdit", "StRegEdit", "VU1OutEdit", "ZFlagEdit", "ZStRegEdit"}));
     EXPECT_TRUE(Field("PCEdit")->font().bold());
     EXPECT_FALSE(Field("SPEdit")->font().bold());
 
@@ -117,8 +114,8 @@ TEST_F(BesideTheBench, KeysActFromAnyControl)
          Qt::Key_F2, Qt::ControlModifier, [this] { EXPECT_EQ(Field("PCEdit")->text(), "0000"); }},
         {"Ctrl+Down to the next word", [this] { return static_cast<QWidget*>(Cell(3, 4)); }, Qt::Key_Down,
          Qt::ControlModifier, [this] { EXPECT_EQ(Focused(), Cell(4, 0)); }},
-        {"Ctrl+Up to the word before", [this] { return static_cast<QWidget*>(Edit(FirstDecodeEdit + 2)); },
-         Qt::Key_Up, Qt::ControlModifier, [this] { EXPECT_EQ(Focused(), Cell(1, 0)); }},
+        {"Ctrl+Up to the word before", [this] { return static_cast<QWidget*>(Edit(FirstDecodeEdit + 2)); }, Qt::Key_Up,
+         Qt::ControlModifier, [this] { EXPECT_EQ(Focused(), Cell(1, 0)); }},
         {"F4 to PC", [this] { return static_cast<QWidget*>(Cell(9, 2)); }, Qt::Key_F4, Qt::NoModifier,
          [this] { EXPECT_EQ(Focused(), Field("PCEdit")); }},
         {"Ctrl+G to a word",
