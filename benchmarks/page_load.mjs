@@ -1,9 +1,10 @@
 // The page's size and load time. Run after the web preset's build and the browser tests' npm ci:
 //     node benchmarks/page_load.mjs [RUNS]
-// Prints the bytes of the served page (and gzip-compressed, as a server may send them) and of
-// ventrik.html, then for Chromium and Firefox the median time from the start of navigation to
-// the bench being ready (the form started, every field filled): the served page on a first
-// visit (a fresh browser context, served from this machine) and ventrik.html from disk.
+// Prints the bytes of the served page (and gzip-compressed, as a server may send them), of its
+// WebAssembly, and of ventrik.html against the size it is meant to stay under, then for Chromium
+// and Firefox the median time from the start of navigation to the bench being ready (the form
+// started, every field filled): the served page on a first visit (a fresh browser context,
+// served from this machine) and ventrik.html from disk. RUNS 0 prints the sizes alone.
 
 import { createRequire } from 'node:module';
 import { readFile } from 'node:fs/promises';
@@ -18,6 +19,10 @@ const here = dirname(fileURLToPath(import.meta.url));
 const builtPage = process.env.VENTRIK_WEB_FOLDER ?? resolve(here, '../build-web/web');
 const puppeteer = createRequire(resolve(here, '../tests/web/package.json'))('puppeteer-core');
 const runs = Number(process.argv[2] ?? 7);
+
+// What ventrik.html is meant to stay under: a file to mail to a student or hand out on a course
+// page.
+const SingleFileTarget = 600 * 1024;
 
 const ServedFiles = [...PageFiles, 'service-worker.js'];
 
@@ -61,7 +66,16 @@ for (const name of ServedFiles) {
     compressed += gzipSync(bytes).length;
 }
 const single = await readFile(join(builtPage, 'ventrik.html'));
-console.log(`served page: ${kb(served)} (${kb(compressed)} gzip); ventrik.html: ${kb(single.length)} (${kb(gzipSync(single).length)} gzip)`);
+const wasm = await readFile(join(builtPage, 'ventrik.wasm'));
+const against = single.length <= SingleFileTarget
+    ? `${kb(SingleFileTarget - single.length)} under`
+    : `${kb(single.length - SingleFileTarget)} over`;
+console.log(`served page: ${kb(served)} (${kb(compressed)} gzip), of which ventrik.wasm ${kb(wasm.length)} `
+    + `(${kb(gzipSync(wasm).length)} gzip)`);
+console.log(`ventrik.html: ${kb(single.length)} (${kb(gzipSync(single).length)} gzip), ${against} the `
+    + `${kb(SingleFileTarget)} target`);
+if (runs === 0)
+    process.exit(0);
 
 const { server, url } = await serve(builtPage, 0);
 for (const [name, launch] of Object.entries(Launch)) {

@@ -30,6 +30,13 @@ TLanguage Chosen = TLanguage::Russian;
 
 std::u16string_view BenchText(TTextKey key) { return BenchText(key, Chosen); }
 
+std::u16string FillText(std::u16string_view text, std::initializer_list<std::u16string_view> arguments)
+{
+    std::u16string filled;
+    FillParts(text, arguments, [&filled](std::u16string_view part) { filled += part; });
+    return filled;
+}
+
 TLanguage BenchLanguage() { return Chosen; }
 
 void ChooseBenchLanguage(TLanguage language) { Chosen = language; }

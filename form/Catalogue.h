@@ -12,7 +12,9 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 enum class TLanguage { Russian, English };
@@ -60,6 +62,27 @@ constexpr std::u16string_view BenchText(TTextKey key, TLanguage language)
 
 // The text in the bench's language.
 std::u16string_view BenchText(TTextKey key);
+
+// A text with the arguments in place of its "%1", "%2" ... "%9"; a place without an argument
+// stays as it is.
+std::u16string FillText(std::u16string_view text, std::initializer_list<std::u16string_view> arguments);
+
+// The same, handed piece by piece to put(std::u16string_view), for a caller that puts the text
+// together without allocating.
+template <typename TPut>
+void FillParts(std::u16string_view text, std::initializer_list<std::u16string_view> arguments, TPut&& put)
+{
+    std::size_t from = 0;
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const std::size_t place = text[i] == u'%' ? static_cast<std::size_t>(text[i + 1] - u'1') : arguments.size();
+        if (place >= arguments.size())
+            continue;
+        put(text.substr(from, i - from));
+        put(arguments.begin()[place]);
+        from = ++i + 1;
+    }
+    put(text.substr(from));
+}
 
 // The bench's language, chosen once at start-up before the bench is built.
 TLanguage BenchLanguage();

@@ -23,11 +23,12 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     {"mnuClose", u"Выйти", u"Exit"},
     {"mnuReport", u"Отчет", u"Report"},
     // The menu of Ventrik's own, on the bar after "Отчет": its submenu of example programs, the
-    // lab check and the program's link.
+    // lab check, the program's link and the list of keys.
     {"mnuTools", u"Сервис", u"Tools"},
     {"mnuExamples", u"Примеры", u"Examples"},
     {"mnuCheckLab", u"Проверить по лабораторной...", u"Check against a lab..."},
     {"mnuCopyLink", u"Копировать ссылку на программу", u"Copy link to the program"},
+    {"mnuKeys", u"Клавиши", u"Keys"},
     // The buttons by their names. "Загрузить комады" lacks a letter, as on the trainer; kept.
     {"Button5", u"Выполнить команды", u"Execute command"},
     {"Button3", u"Сброс регистр. и флаг.", u"Reset regs. and flags"},
@@ -138,6 +139,74 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     // The row marker in words: the program fields of the word just executed, of the word next.
     {"Marker.JustExecuted", u"Только что выполнено", u"Just executed"},
     {"Marker.Next", u"Выполняется следующим", u"Executes next"},
+    // A field whose value the last step changed, in its accessible description.
+    {"Changed", u"изменено", u"changed"},
+    // The status line under the bench: what the last command did. "%1" stands for a word's
+    // number or a file's name part.
+    {"Status.Reset", u"Регистры и флаги сброшены, следующим выполняется слово 0",
+     u"Registers and flags reset, word 0 executes next"},
+    {"Status.Load", u"Команды загружены, следующим выполняется слово %1", u"Commands loaded, word %1 executes next"},
+    {"Status.New", u"Новая программа: все слова по умолчанию, регистры сброшены",
+     u"New program: every word the default one, registers reset"},
+    {"Status.Open", u"Открыт файл %1", u"Opened %1"},
+    {"Status.Example", u"Открыт пример %1", u"Opened the example %1"},
+    {"Status.Link", u"Открыта программа из ссылки", u"Opened the program of the link"},
+    {"Status.Save", u"Программа сохранена в файл %1", u"Program saved to %1"},
+    {"Status.Report", u"Отчет записан в файл %1", u"Report written to %1"},
+    // The lab check: the lab file's name part (%1), the points scored (%2) of the lab's (%3).
+    {"Status.Lab", u"Проверено по лабораторной %1: баллы %2 из %3", u"Checked against %1: %2 of %3 points"},
+    {"Status.LinkCopied", u"Ссылка на программу скопирована", u"Link to the program copied"},
+    {"Status.NoWord", u"Нет слова %1: слова пронумерованы от 0 до 15", u"No word %1: the words are numbered 0 to 15"},
+    // A step in the status line, for example "Слово 3: РОН(5) = РОН(3) + PQ + 0 = 0110; C4=0
+    // OVR=0 F3=0 Z=1, StReg не загружается; Jnz: в StReg Z=0, условие выполнено, переход на
+    // слово 7". The parts in words; the signs between them are the same in every language.
+    {"Step.Word", u"Слово %1", u"Word %1"},
+    {"Step.RON", u"РОН(%1)", u"RON(%1)"},
+    // The ALU's function by I3-5, of the operands R (%1) and S (%2) and the carry-in (%3).
+    {"Step.Function.0", u"%1 + %2 + %3", u"%1 + %2 + %3"},
+    {"Step.Function.1", u"%2 - %1 - 1 + %3", u"%2 - %1 - 1 + %3"},
+    {"Step.Function.2", u"%1 - %2 - 1 + %3", u"%1 - %2 - 1 + %3"},
+    {"Step.Function.3", u"%1 ИЛИ %2", u"%1 OR %2"},
+    {"Step.Function.4", u"%1 И %2", u"%1 AND %2"},
+    {"Step.Function.5", u"НЕ %1 И %2", u"NOT %1 AND %2"},
+    {"Step.Function.6", u"%1 исключающее ИЛИ %2", u"%1 XOR %2"},
+    {"Step.Function.7", u"НЕ (%1 исключающее ИЛИ %2)", u"NOT (%1 XOR %2)"},
+    // The shift by the shift bits, 2 x (M1 bit) + (M0 bit).
+    {"Step.Shift.0", u"логический сдвиг", u"logical shift"},
+    {"Step.Shift.1", u"циклический сдвиг", u"cyclic shift"},
+    {"Step.Shift.2", u"циклический сдвиг через пару", u"cyclic shift through the pair"},
+    {"Step.Shift.3", u"арифметический сдвиг", u"arithmetic shift"},
+    // Whether the step loads the status register (%1) from the flags.
+    {"Step.StRegLoaded", u"загружены в %1", u"loaded into %1"},
+    {"Step.StRegKept", u"%1 не загружается", u"%1 not loaded"},
+    // The sequencer: the bit a code tests (%2) of the status register (%1) and its value (%3),
+    // whether the condition holds, the stack's address (%1), the word the next step executes (%1).
+    {"Step.Condition", u"в %1 %2=%3", u"%1 %2=%3"},
+    {"Step.Met", u"условие выполнено", u"condition met"},
+    {"Step.NotMet", u"условие не выполнено", u"condition not met"},
+    {"Step.Push", u"%1 в стек", u"push %1"},
+    {"Step.Pop", u"%1 из стека", u"pop %1"},
+    {"Step.Top", u"вершина стека %1", u"top of stack %1"},
+    {"Step.Next", u"следующее слово %1", u"next word %1"},
+    {"Step.Jump", u"переход на слово %1", u"jump to word %1"},
+    // The keys, as the box of keys (F1) names them and tells what each does.
+    {"Keys.Title", u"Клавиши", u"Keys"},
+    {"Key.CtrlDown", u"Ctrl+стрелка вниз", u"Ctrl+Down arrow"},
+    {"Key.CtrlUp", u"Ctrl+стрелка вверх", u"Ctrl+Up arrow"},
+    {"Key.Step", u"Выполнить команды, из любого поля", u"Execute command, from any field"},
+    {"Key.Reset", u"Сброс регистров и флагов, из любого поля", u"Reset registers and flags, from any field"},
+    {"Key.NextWord", u"Первое поле следующего слова", u"First field of the next word"},
+    {"Key.PreviousWord", u"Первое поле предыдущего слова", u"First field of the previous word"},
+    {"Key.PC", u"Поле PC", u"The field PC"},
+    {"Key.GoToWord", u"Первое поле слова по его номеру", u"First field of a word by its number"},
+    {"Key.Keys", u"Этот список клавиш", u"This list of keys"},
+    {"Key.Menu", u"Первое меню", u"The first menu"},
+    {"Key.Alt", u"Строка меню", u"The menu bar"},
+    {"Key.Tab", u"Следующее поле, кнопка или таблица", u"Next field, button or table"},
+    {"Key.ShiftTab", u"Предыдущее поле, кнопка или таблица", u"Previous field, button or table"},
+    // The box that asks which word to go to.
+    {"GoTo.Title", u"Перейти к слову", u"Go to word"},
+    {"GoTo.Label", u"Номер слова (0-15):", u"Word number (0-15):"},
     // The name New gives the untitled document.
     {"UntitledName", u"Общий.rom", u"Untitled.rom"},
     // The file dialogs' descriptions of their file types.
@@ -272,9 +341,8 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     {"Lab.NoVisible", u"Все случаи лабораторной скрыты.", u"Every case of the lab is hidden."},
     {"Lab.Hidden", u"Скрытые случаи: %1, пройдено: %2.", u"Hidden cases: %1, passed: %2."},
     {"Lab.Score", u"Баллы за все случаи: %1 из %2.", u"Points for every case: %1 of %2."},
-    // The page's link to the program in the panel: what it says once the link is copied, and the
-    // box that shows the link where the browser refuses the clipboard.
-    {"Link.Copied", u"Ссылка на программу скопирована.", u"Link to the program copied."},
+    // The page's box that shows the link to the program in the panel where the browser refuses
+    // the clipboard.
     {"Link.Title", u"Ссылка на программу", u"Link to the program"},
     {"Link.Label", u"Скопируйте ссылку:", u"Copy the link:"},
     // The page once "Выйти" has closed the bench.

@@ -26,9 +26,7 @@ std::u16string Trimmed(std::u16string_view text)
 // A prompt's text with the name part of the file name in place of its "%1".
 std::u16string PromptText(TTextKey prompt, const std::u16string& fileName)
 {
-    std::u16string text(BenchText(prompt));
-    const std::size_t place = text.find(u"%1");
-    return text.replace(place, 2, TForm1::NamePart(fileName));
+    return FillText(BenchText(prompt), {TForm1::NamePart(fileName)});
 }
 
 }  // namespace
@@ -62,6 +60,8 @@ void TForm1::NewFile()
     InitMachine(Machine);
     ShowAll();
     FileState = NothingToSave;
+    ForgetStep();
+    SetStatus(std::u16string(BenchText("Status.New")));
 }
 
 bool TForm1::SaveAs()
@@ -114,6 +114,8 @@ void TForm1::OpenChosenFile(const std::u16string& name)
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
+    ForgetStep();
+    SetStatus(FillText(BenchText("Status.Open"), {NamePart(name)}));
 }
 
 void TForm1::mnuExampleClick(const TExample& example)
@@ -128,8 +130,11 @@ void TForm1::mnuExampleClick(const TExample& example)
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
+    ForgetStep();
     Dialogs.Inform(std::u16string(BenchText(example.Title)),
                    std::u16string(BenchText(example.Description)) + u"\n\n" + std::u16string(BenchText("Example.Run")));
+    // Told once the box is closed: while a box is open, nothing outside it is read.
+    SetStatus(FillText(BenchText("Status.Example"), {FileName}));
 }
 
 void TForm1::OpenGivenFile(const std::u16string& name)
@@ -159,11 +164,17 @@ void TForm1::OpenProgramLink(std::string_view link)
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
+    ForgetStep();
+    SetStatus(std::u16string(BenchText("Status.Link")));
 }
 
 // The link of the program the panel shows, converted as a save converts it (without taking it
-// into the machine).
-void TForm1::mnuCopyLinkClick() { View.CopyLink(ProgramLink(PanelProgram())); }
+// into the machine); the status line tells when it is on the clipboard.
+void TForm1::mnuCopyLinkClick()
+{
+    if (View.CopyLink(ProgramLink(PanelProgram())))
+        SetStatus(std::u16string(BenchText("Status.LinkCopied")));
+}
 
 // Writes program memory as the machine holds it; typing alone leaves nothing to save (the trainer's own).
 void TForm1::mnuSaveClick()
@@ -176,12 +187,15 @@ void TForm1::mnuSaveClick()
         return;
     }
     Files.SaveProgram(Machine, FileName);
+    SetStatus(FillText(BenchText("Status.Save"), {NamePart(FileName)}));
 }
 
 void TForm1::mnuSaveAsClick()
 {
-    SaveAs();
+    const bool saved = SaveAs();
     SetCaption();
+    if (saved)
+        SetStatus(FillText(BenchText("Status.Save"), {NamePart(FileName)}));
 }
 
 void TForm1::mnuCloseClick() { CloseRequested = true; }
@@ -207,4 +221,5 @@ void TForm1::mnuReportClick()
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             rows[r][c] = View.EditText(ProgEdits[8 * r + c]);
     Files.SaveReport(ReportName, rows);
+    SetStatus(FillText(BenchText("Status.Report"), {NamePart(ReportName)}));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the form needs of a front end: the texts of its edit fields, the colour of a program row
-// and the same told in words, the caption, and where a program's link goes. Fields are named as in the layout table
+// and the same told in words and by a cue beside it, the cue of a field the last step changed,
+// the status line, the focus, the caption, and where a program's link goes. Fields are named as
+// in the layout table
 // (Edit1..Edit164, PCEdit, SPEdit ...).
 
 #include <cstdint>
@@ -10,6 +12,9 @@
 
 // A colour in the form 0x00BBGGRR.
 using TColour = std::uint32_t;
+
+// A program row's marker told by a shape beside the row, for a user who cannot tell its colour.
+enum class TRowCue { None, JustExecuted, Next };
 
 class IFormView {
 public:
@@ -22,9 +27,23 @@ public:
     // Gives the eight program fields of row `word` (0..15) the accessible description that tells
     // what its colour shows (empty: nothing), for a user who cannot see the colour.
     virtual void SetRowDescription(int word, std::u16string_view description) = 0;
+    // Shows the marker of row `word` (0..15) by its cue beside the row, whatever the colours.
+    virtual void SetRowCue(int word, TRowCue cue) = 0;
+    // Shows that the last step changed the field's value by a cue that is not a colour, and
+    // tells it in the field's accessible description; an empty description takes both away.
+    virtual void SetChanged(std::string_view field, std::u16string_view description) = 0;
+    // Shows the text in the status line under the bench, and has a screen reader read it at
+    // once, even when it is the text the line already shows; the focus stays where it is.
+    virtual void SetStatus(const std::u16string& text) = 0;
+    // The object name of the control that has the focus in the window (a field, button or grid
+    // of the layout table), empty when none of them has it.
+    virtual std::string FocusedControl() const = 0;
+    // Gives the field the focus, its whole text selected.
+    virtual void FocusField(std::string_view field) = 0;
     virtual void SetCaption(const std::u16string& caption) = 0;
     // Puts the front end's address with a program's link after its "#" (link: "rom=...") where
-    // the user can paste it. Only the page has an address to link to and the command that
-    // calls this (mnuCopyLink); the window keeps this default, which does nothing.
-    virtual void CopyLink([[maybe_unused]] std::string_view link) {}
+    // the user can paste it: true when it is on the clipboard, false when it was shown to copy
+    // by hand. Only the page has an address to link to and the command that calls this
+    // (mnuCopyLink); the window keeps this default, which does nothing.
+    virtual bool CopyLink([[maybe_unused]] std::string_view link) { return false; }
 };

@@ -5,7 +5,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "Catalogue.h"
@@ -21,16 +20,6 @@ std::u16string Decimal(unsigned value)
 {
     const std::string digits = std::to_string(value);
     return {digits.begin(), digits.end()};
-}
-
-// A text of the catalogue with "%1" and "%2" filled in.
-std::u16string Filled(TTextKey key, std::u16string_view first, std::u16string_view second = {})
-{
-    std::u16string text(BenchText(key));
-    for (const auto& [place, value] : {std::pair{u"%1", first}, std::pair{u"%2", second}})
-        if (const std::size_t at = text.find(place); at != std::u16string::npos)
-            text.replace(at, 2, value);
-    return text;
 }
 
 // "RON3=1111 Z=1": the registers of the checks, each with its expected or its held value.
@@ -78,21 +67,22 @@ TLabResults Results(const TLab& lab, const std::vector<TCaseResult>& cases)
             std::u16string(result.Passed() ? BenchText("Lab.Passed") : BenchText("Lab.Failed")),
             Registers(result.Checks, &TRegisterCheck::Expected),
             Registers(result.Checks, &TRegisterCheck::Held),
-            Filled("Lab.PointsOf", Decimal(result.Score()), Decimal(result.Points)),
+            FillText(BenchText("Lab.PointsOf"), {Decimal(result.Score()), Decimal(result.Points)}),
         });
     }
     if (results.Rows.empty())
         results.Summary.emplace_back(BenchText("Lab.NoVisible"));
     if (hidden > 0)
-        results.Summary.push_back(Filled("Lab.Hidden", Decimal(hidden), Decimal(hiddenPassed)));
-    results.Summary.push_back(Filled("Lab.Score", Decimal(LabScore(cases)), Decimal(lab.MaxScore())));
+        results.Summary.push_back(FillText(BenchText("Lab.Hidden"), {Decimal(hidden), Decimal(hiddenPassed)}));
+    results.Summary.push_back(FillText(BenchText("Lab.Score"), {Decimal(LabScore(cases)), Decimal(lab.MaxScore())}));
     return results;
 }
 
 }  // namespace
 
 // The panel is converted first, so that a field that does not convert is told before a lab is
-// asked for; the machine, the document and the marker stay as they are.
+// asked for; the machine, the document, the marker and the last step stay as they are. The
+// status line tells the points once the box is closed.
 void TForm1::mnuCheckLabClick()
 {
     const TMachineState program = PanelProgram();
@@ -100,5 +90,8 @@ void TForm1::mnuCheckLabClick()
     if (!chosen)
         return;
     const TLab lab = ReadLab(Files, *chosen);
-    Dialogs.ShowLabResults(Results(lab, RunLab(lab, program)));
+    const std::vector<TCaseResult> cases = RunLab(lab, program);
+    Dialogs.ShowLabResults(Results(lab, cases));
+    SetStatus(FillText(BenchText("Status.Lab"),
+                       {NamePart(*chosen), Decimal(LabScore(cases)), Decimal(lab.MaxScore())}));
 }

@@ -485,6 +485,7 @@ struct TMenuRow {
     std::string_view Name;
     std::string_view Menu;
 };
+// mnuTools is Ventrik's own menu, after the trainer's.
 constexpr TMenuRow MenuRows[] = {
     {"N1", {}},
     {"mnuNew", "N1"},
@@ -498,6 +499,7 @@ constexpr TMenuRow MenuRows[] = {
     {ExamplesMenuName, "mnuTools"},
     {"mnuCheckLab", "mnuTools"},
     {"mnuCopyLink", "mnuTools"},
+    {"mnuKeys", "mnuTools"},
 };
 
 constexpr std::size_t MenuCount = std::size(MenuRows) + std::size(Examples);
@@ -558,6 +560,49 @@ constexpr std::array<std::string_view, TabCount> MakeTabOrder()
 
 constexpr std::array<std::string_view, TabCount> TabTable = MakeTabOrder();
 
+// The keys: F8 steps and Ctrl+F2 resets exactly as their buttons do; the moves of the focus
+// stop at the first field of a word in tab order (byte 0, D).
+struct TKeyRow {
+    std::string_view Sequence;
+    std::string_view Command;
+    TTexts Name;
+    TTextKey Help;
+};
+constexpr TKeyRow KeyRows[] = {
+    {"F8", "Button5", Same(u"F8"), "Key.Step"},
+    {"Ctrl+F2", "Button3", Same(u"Ctrl+F2"), "Key.Reset"},
+    {"Ctrl+Down", "NextWord", Texts("Key.CtrlDown"), "Key.NextWord"},
+    {"Ctrl+Up", "PreviousWord", Texts("Key.CtrlUp"), "Key.PreviousWord"},
+    {"F4", "GoToPC", Same(u"F4"), "Key.PC"},
+    {"Ctrl+G", "GoToWord", Same(u"Ctrl+G"), "Key.GoToWord"},
+    {"F1", "mnuKeys", Same(u"F1"), "Key.Keys"},
+    {MenuKey, {}, Same(u"F10"), "Key.Menu"},
+    {"Alt", {}, Same(u"Alt"), "Key.Alt"},
+    {"Tab", {}, Same(u"Tab"), "Key.Tab"},
+    {"Shift+Tab", {}, Same(u"Shift+Tab"), "Key.ShiftTab"},
+};
+
+consteval std::array<TKey, std::size(KeyRows)> MakeKeys(TLanguage language)
+{
+    std::array<TKey, std::size(KeyRows)> keys{};
+    for (std::size_t i = 0; i < std::size(KeyRows); ++i) {
+        const TKeyRow& row = KeyRows[i];
+        keys[i] = {row.Sequence, row.Command, In(row.Name, language), BenchText(row.Help, language)};
+    }
+    return keys;
+}
+
+constexpr std::array<TKey, std::size(KeyRows)> KeyTables[LanguageCount] = {
+    MakeKeys(TLanguage::Russian),
+    MakeKeys(TLanguage::English),
+};
+
+// The row cues stand in the gap between the panel's last column (D, ending at 537) and PCEdit
+// (549), centred on their row, clear of the label "StReg" (from 545) beside row 8.
+constexpr int RowCueLeft = 538;
+constexpr int RowCueWidth = 6;
+constexpr int RowCueHeight = 10;
+
 }  // namespace
 
 std::string_view EditName(int number) { return Edit(number); }
@@ -572,3 +617,11 @@ std::span<const TMenuEntry> MenuEntries(TLanguage language) { return MenuTables[
 std::span<const TMenuEntry> MenuEntries() { return MenuEntries(BenchLanguage()); }
 
 std::span<const std::string_view> TabOrder() { return TabTable; }
+
+std::span<const TKey> Keys(TLanguage language) { return KeyTables[Index(language)]; }
+std::span<const TKey> Keys() { return Keys(BenchLanguage()); }
+
+TRect RowCuePlace(int word)
+{
+    return {RowCueLeft, RowTop(word) + (EditHeight - RowCueHeight) / 2, RowCueWidth, RowCueHeight};
+}

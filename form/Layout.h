@@ -1,7 +1,8 @@
 #pragma once
 // The bench window's layout as data, the one description every front end builds its window
 // from: the client area, every control with its name, kind, place, size, text and the name a
-// screen reader gives it, the reference grids with their cells, the menu and the tab order.
+// screen reader gives it, the reference grids with their cells, the menu, the tab order, the
+// keys, the row markers' cues and the status line.
 // Coordinates are client pixels (the menu bar sits above the client area); texts are UTF-16,
 // from the catalogue, in the bench's language or a given one. Every view points into static
 // storage.
@@ -80,6 +81,34 @@ struct TMenuEntry {
 // bar in keyboard mode; the arrows, Enter and Escape then work as in any menu.
 inline constexpr std::string_view MenuKey = "F10";
 
+// A key of the bench. One with a command runs it from anywhere in the window, whatever control
+// has the focus, as Click runs a button's or a menu item's; one without is a key the menu bar
+// or the toolkit handles, listed with the others in the box of keys. No key here is a menu's
+// key or one a field edits its text with.
+struct TKey {
+    // Modifiers, then the key, as Qt's portable key sequences write them: "F8", "Ctrl+F2",
+    // "Ctrl+Down", "Shift+Tab".
+    std::string_view Sequence;
+    std::string_view Command;  // the name Click takes; empty for a key handled elsewhere
+    std::u16string_view Name;  // the key as the box of keys shows it
+    std::u16string_view Help;  // what it does
+};
+
+// A place in client pixels.
+struct TRect {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+};
+
+// The cue beside program row `word` (0..15) that shows its marker by shape, in the gap between
+// the panel and the register fields.
+TRect RowCuePlace(int word);
+
+// The status line under the client area, as wide as it: two lines of the window's font.
+inline constexpr int StatusLineHeight = 30;
+
 // Every control, in the order the window creates them (later ones lie above earlier ones).
 std::span<const TControl> Controls();
 std::span<const TControl> Controls(TLanguage language);
@@ -92,3 +121,6 @@ std::span<const TMenuEntry> MenuEntries();
 std::span<const TMenuEntry> MenuEntries(TLanguage language);
 // The names of the controls that take the focus, in tab order.
 std::span<const std::string_view> TabOrder();
+// The keys, in the order the box of keys lists them.
+std::span<const TKey> Keys();
+std::span<const TKey> Keys(TLanguage language);

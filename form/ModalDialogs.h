@@ -1,15 +1,22 @@
 #pragma once
 // Every modal interaction of the form goes through this interface: the confirmation prompt, the
-// open and save dialogs, the error box, the box that tells what an example does and the box of a
-// lab's results. Each front end plugs in its own; tests plug in a scripted one. Texts are plain
-// text, never markup.
+// open and save dialogs, the error box, the box that tells what an example does, the box of a
+// lab's results, the box of keys and the box that asks for a word. Each front end plugs in its
+// own; tests plug in a scripted one. Texts are plain text, never markup.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 enum class TAnswer { Yes, No, Cancel };
+
+// One row of the box of keys: a key as the box names it, and what it does.
+struct TKeyHelp {
+    std::u16string_view Key;
+    std::u16string_view Help;
+};
 
 // The settings of one file dialog (OpenDialog1, SaveDialog1, SaveDialog2).
 struct TFileDialog {
@@ -47,4 +54,9 @@ public:
     // The box of a lab's results, with OK (also Esc); the table can be read cell by cell from
     // the keyboard.
     virtual void ShowLabResults(const TLabResults& results) = 0;
+    // The box of keys: every key in a row with what it does, and OK (also Esc).
+    virtual void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys) = 0;
+    // A box that asks for one line of text under `label`, with OK and Cancel: the text typed,
+    // or nothing when the user cancels (also Esc).
+    virtual std::optional<std::u16string> AskText(const std::u16string& title, const std::u16string& label) = 0;
 };

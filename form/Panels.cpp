@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "Layout.h"
 #include "TForm1.h"
@@ -83,17 +82,26 @@ void TForm1::ShowSign()
 // Parts of Flags as decimal numbers, as the trainer shows them: P as Flags AND 16 ("16"), G as
 // Flags >> 5 (up to "7" with bits 6 and 7 set), and the StReg row as Flags masked ("8", "4", "2",
 // "1"); none of them reads StReg, and no load reads them back.
+std::array<TForm1::TFlagField, 10> TForm1::FlagFields(Byte flags)
+{
+    return {{
+        {"C4FlagEdit", (flags >> 3) & 1},
+        {"OVRFlagEdit", (flags >> 2) & 1},
+        {"F3FlagEdit", (flags >> 1) & 1},
+        {"ZFlagEdit", flags & 1},
+        {"PFlagEdit", flags & FlagP},
+        {"GFlagEdit", flags >> 5},
+        {"C4StRegEdit", flags & FlagC4},
+        {"OVRStRegEdit", flags & FlagOVR},
+        {"F3StRegEdit", flags & FlagF3},
+        {"ZStRegEdit", flags & FlagZ},
+    }};
+}
+
 void TForm1::ShowFlags()
 {
-    const Byte flags = Machine.Flags;
-    const std::pair<std::string_view, int> fields[] = {
-        {"C4FlagEdit", (flags >> 3) & 1}, {"OVRFlagEdit", (flags >> 2) & 1}, {"F3FlagEdit", (flags >> 1) & 1},
-        {"ZFlagEdit", flags & 1},         {"PFlagEdit", flags & FlagP},      {"GFlagEdit", flags >> 5},
-        {"C4StRegEdit", flags & FlagC4},  {"OVRStRegEdit", flags & FlagOVR}, {"F3StRegEdit", flags & FlagF3},
-        {"ZStRegEdit", flags & FlagZ},
-    };
-    for (const auto& [field, value] : fields)
-        View.SetEditText(field, Decimal(value));
+    for (const TFlagField& field : FlagFields(Machine.Flags))
+        View.SetEditText(field.Field, Decimal(field.Value));
 }
 
 void TForm1::ShowCommands()
@@ -111,16 +119,24 @@ void TForm1::ShowAll()
     ShowSign();
 }
 
-void TForm1::ReadProgramFields(TMicroWord* words) const
+Byte TForm1::ReadField(std::string_view field)
+{
+    ConvertingField = field;
+    const Byte value = StrToBy(View.EditText(field));
+    ConvertingField = {};
+    return value;
+}
+
+void TForm1::ReadProgramFields(TMicroWord* words)
 {
     for (int word = 0; word < 16; ++word)
         for (int byte = 0; byte < 8; ++byte)
-            WordBytes(words[word])[byte] = StrToBy(View.EditText(ProgEdits[8 * word + byte]));
+            WordBytes(words[word])[byte] = ReadField(ProgEdits[8 * word + byte]);
 }
 
 void TForm1::LoadProgMem() { ReadProgramFields(Machine.ProgMem); }
 
-TMachineState TForm1::PanelProgram() const
+TMachineState TForm1::PanelProgram()
 {
     TMachineState program;
     InitMachine(program);
@@ -131,24 +147,24 @@ TMachineState TForm1::PanelProgram() const
 void TForm1::LoadStackMem()
 {
     for (int slot = 0; slot < 4; ++slot)
-        Machine.Stack[slot] = StrToBy(View.EditText(StackEdits[slot]));
+        Machine.Stack[slot] = ReadField(StackEdits[slot]);
 }
 
 void TForm1::LoadRON()
 {
     for (int i = 0; i < 16; ++i)
-        Machine.RON[i] = StrToBy(View.EditText(RONEdits[i]));
+        Machine.RON[i] = ReadField(RONEdits[i]);
 }
 
 void TForm1::LoadSign()
 {
-    Machine.SP = StrToBy(View.EditText("SPEdit"));
-    Machine.PC = StrToBy(View.EditText("PCEdit"));
-    Machine.RQ = StrToBy(View.EditText("RQEdit"));
-    Machine.Flags = StrToBy(View.EditText("FlagsEdit"));
-    Machine.VS1Out = StrToBy(View.EditText("VS1OutEdit"));
-    Machine.VU1Out = StrToBy(View.EditText("VU1OutEdit"));
-    Machine.StReg = StrToBy(View.EditText("StRegEdit"));
+    Machine.SP = ReadField("SPEdit");
+    Machine.PC = ReadField("PCEdit");
+    Machine.RQ = ReadField("RQEdit");
+    Machine.Flags = ReadField("FlagsEdit");
+    Machine.VS1Out = ReadField("VS1OutEdit");
+    Machine.VU1Out = ReadField("VU1OutEdit");
+    Machine.StReg = ReadField("StRegEdit");
 }
 
 void TForm1::LoadAll()

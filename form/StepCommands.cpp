@@ -1,6 +1,8 @@
 // The three buttons: load the panels, step one microinstruction, reset; and the row marker that
 // paints the word just executed light green and the word to execute next yellow, and says so in
-// the rows' accessible descriptions.
+// the rows' accessible descriptions and by the cues beside them.
+
+#include <string>
 
 #include "Catalogue.h"
 #include "TForm1.h"
@@ -27,6 +29,8 @@ void TForm1::Button3Click()
     Loaded = false;
     PrevPC = 0;
     ReSetMarker();
+    ForgetStep();
+    SetStatus(std::u16string(BenchText("Status.Reset")));
 }
 
 // Button2, the load. The document becomes "loaded, never saved" from any
@@ -36,14 +40,18 @@ void TForm1::Button2Click()
     LoadAll();
     Loaded = true;
     FileState = PanelsLoaded;
+    ForgetStep();
+    const std::string next = std::to_string(Machine.PC & 15);
+    SetStatus(FillText(BenchText("Status.Load"), {std::u16string(next.begin(), next.end())}));
 }
 
+// The step is described before it is taken, from the record it starts from.
 void TForm1::test()
 {
     PrevPC = Machine.PC;
+    const TStepDescription step = DescribeStep(Machine);
     StepMachine(Machine);
-    SetMarker();
-    ShowAll();
+    ShowStep(step);
 }
 
 std::u16string_view TForm1::PrevPCDescription() { return BenchText("Marker.JustExecuted"); }
@@ -53,20 +61,21 @@ std::u16string_view TForm1::CurrentDescription() { return BenchText("Marker.Next
 void TForm1::SetMarker()
 {
     ReSetMarker();
-    PaintRow(PrevPC, PrevPCColour, PrevPCDescription());
-    PaintRow(Machine.PC, CurrentColour, CurrentDescription());
+    PaintRow(PrevPC, PrevPCColour, PrevPCDescription(), TRowCue::JustExecuted);
+    PaintRow(Machine.PC, CurrentColour, CurrentDescription(), TRowCue::Next);
 }
 
 void TForm1::ReSetMarker()
 {
     for (int word = 0; word < 16; ++word)
-        PaintRow(word, std::nullopt, {});
+        PaintRow(word, std::nullopt, {}, TRowCue::None);
 }
 
-void TForm1::PaintRow(int word, std::optional<TColour> colour, std::u16string_view description)
+void TForm1::PaintRow(int word, std::optional<TColour> colour, std::u16string_view description, TRowCue cue)
 {
     if (word >= 0 && word <= 15) {
         View.SetRowColour(word, colour);
         View.SetRowDescription(word, description);
+        View.SetRowCue(word, cue);
     }
 }

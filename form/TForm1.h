@@ -1,13 +1,15 @@
 #pragma once
 // The bench form without a toolkit: the machine, the window state, the control tables, the
 // dialogs' settings, and every handler and panel operation. It reaches its front end through
-// IFormView (fields, row colours and their words, caption), IModalDialogs and IDocumentFiles; a front
-// end hands every event to Click, Close or Run, which run its handler through the one guard, and
-// closes the window after a command that asked for it (TakeCloseRequest).
+// IFormView (fields, row markers, cues of changed fields, status line, focus, caption),
+// IModalDialogs and IDocumentFiles; a front end hands every event to Click, Close or Run, which
+// run its handler through the one guard, and closes the window after a command that asked for it
+// (TakeCloseRequest).
 // One class; its methods are spread over files by concern.
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,7 @@
 #include "Examples.h"
 #include "FormView.h"
 #include "ModalDialogs.h"
+#include "StepDescription.h"
 #include "Unit11.h"
 
 class TForm1 {
@@ -26,8 +29,9 @@ public:
     // Runs any handler, for example Run(&TForm1::FormCreate) once the controls exist.
     bool Run(void (TForm1::*handler)());
     // A click on the button or menu item `control` (Button2, Button3, Button5, mnuNew, mnuOpen,
-    // mnuSave, mnuSaveAs, mnuClose, mnuReport, an example's entry, mnuCheckLab, mnuCopyLink); any
-    // other name has no handler and does nothing.
+    // mnuSave, mnuSaveAs, mnuClose, mnuReport, an example's entry, mnuCheckLab, mnuCopyLink,
+    // mnuKeys), or the command of a key of the layout table (NextWord, PreviousWord, GoToPC,
+    // GoToWord); any other name has no handler and does nothing.
     bool Click(std::string_view control);
     // A request to close the window (its close button, or a command that asked to close): runs
     // FormClose and is true when the window closes.
@@ -37,6 +41,8 @@ public:
     bool TakeCloseRequest();
     // The one place that catches errors: runs handler; an error it raises is shown in the error
     // box, with a full stop added after a last character above ".", and the command ends there.
+    // After the box, a field that failed to convert gets the focus with its text selected, and
+    // the status line tells the field and the message.
     bool Guarded(const std::function<void()>& handler);
 
     // Field text (four binary digits, bit 3 first).
@@ -59,7 +65,13 @@ public:
     void LoadAll();
     // A cleared machine holding the program the panel shows, each field converted as a load
     // converts it; the form's own machine is left as it is.
-    TMachineState PanelProgram() const;
+    TMachineState PanelProgram();
+    // The ten flag fields with the numbers ShowFlags shows in them for a value of Flags.
+    struct TFlagField {
+        std::string_view Field;
+        int Value;
+    };
+    static std::array<TFlagField, 10> FlagFields(Byte flags);
 
     // Start-up and caption.
     void FormCreate();
@@ -75,6 +87,25 @@ public:
     void test();
     void SetMarker();
     void ReSetMarker();
+
+    // The result of a step on the bench: the marker on PrevPC and PC, every field as the machine
+    // holds it, the fields whose values the step changed marked as changed, and the step in
+    // words in the status line. `step` describes the step from the record before it (the
+    // engine's DescribeStep), with Machine and PrevPC as they stand after it; it is kept in
+    // LastStep. A step runs it; so can anything that puts the machine back to how a step left
+    // it and shows that step again.
+    void ShowStep(const TStepDescription& step);
+    // The description of the last step shown, until a reset, a load, New or Open.
+    std::optional<TStepDescription> LastStep;
+
+    // The keys' commands and the box of keys (the menu entry mnuKeys): the focus to the first
+    // field of the next or the previous word (from a field of a word, or else word 0 and 15),
+    // to PC, to a word the user names.
+    void NextWordKey();
+    void PreviousWordKey();
+    void PCKey();
+    void GoToWordKey();
+    void mnuKeysClick();
 
     // Document commands.
     void mnuNewClick();
@@ -119,6 +150,8 @@ public:
     static constexpr TColour CurrentColour = 0x00FFFF;  // yellow: the word to execute next
     static std::u16string_view PrevPCDescription();
     static std::u16string_view CurrentDescription();
+    // The same of a field the last step changed.
+    static std::u16string_view ChangedDescription();
 
     // The machine and the window state.
     TMachineState Machine{};
@@ -146,11 +179,32 @@ private:
     void InitEditStack();
     void InitRONEdit();
     // Converts the program fields into words, each byte stored as soon as it is converted.
-    void ReadProgramFields(TMicroWord* words) const;
+    void ReadProgramFields(TMicroWord* words);
 
-    // Gives the program row of a word one colour (nothing: the field colour) and its words; a
-    // word above 15 has no row.
-    void PaintRow(int word, std::optional<TColour> colour, std::u16string_view description);
+    // Gives the program row of a word one colour (nothing: the field colour), its words and its
+    // cue; a word above 15 has no row.
+    void PaintRow(int word, std::optional<TColour> colour, std::u16string_view description, TRowCue cue);
+
+    // A field's text converted to its byte. While it converts, ConvertingField names it, so
+    // that a conversion error is known to be this field's.
+    Byte ReadField(std::string_view field);
+    std::string_view ConvertingField;
+
+    // Marks the fields that show a byte the step changed, once their texts differ; unmarks
+    // those of the step before.
+    void ShowChanges(const TStepDescription& step);
+    // Forgets the last step: no field marked as changed, no LastStep.
+    void ForgetStep();
+    // A step changes at most the fields of one stack slot, RON[B], SP, PC, RQ, Flags with its ten
+    // flag fields, VS1Out, VU1Out and StReg.
+    static constexpr std::size_t MaxChangedFields = 19;
+    std::array<std::string_view, MaxChangedFields> ChangedFields{};
+    std::size_t ChangedCount = 0;
+
+    // The status line and what a screen reader reads.
+    void SetStatus(const std::u16string& text);
+    // The focus to the first field of a word.
+    void FocusWord(int word);
 
     // Answers a prompt before the document is dropped; true when the command goes on.
     bool GoOnAfter(TAnswer answer);

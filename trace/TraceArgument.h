@@ -7,7 +7,7 @@
 // The one-line usage texts: running and grading by options, and grading with a lab file.
 inline constexpr const char* TraceUsage
     = "usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
-      "[--expect NAME=BITS ...] [--csv | --dump]";
+      "[--expect NAME=BITS ...] [--csv | --dump] [--explain [--lang ru|en]]";
 inline constexpr const char* LabUsage
     = "usage: ventrik-trace --lab LAB FILE.rom ... [--case NAME ...] [--format text|csv|gradescope|vpl|coderunner]";
 

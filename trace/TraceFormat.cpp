@@ -35,7 +35,7 @@ TDecodeLine Decode(const TMachineState& state) { return DecodeCommand(state, sta
 }  // namespace
 
 void WriteTextStep(std::ostream& out, std::uint64_t step, int stepWidth, const TMachineState& before,
-                   const TMachineState& after)
+                   const TMachineState& after, std::string_view explanation)
 {
     const TDecodeLine decode = Decode(before);
     out << std::setw(stepWidth) << step << "  " << Name(TRegisterId::PC) << '=' << Text(before, TRegisterId::PC) << "  "
@@ -55,10 +55,12 @@ void WriteTextStep(std::ostream& out, std::uint64_t step, int stepWidth, const T
     for (std::size_t r = 0; r < RONCount; ++r)
         if (after.RON[r] != before.RON[r])
             out << "  " << Name(RONRegister(r)) << '=' << Text(after, RONRegister(r));
+    if (!explanation.empty())
+        out << "  " << explanation;
     out << '\n';
 }
 
-void WriteCsvHeader(std::ostream& out)
+void WriteCsvHeader(std::ostream& out, bool explained)
 {
     out << "step," << Name(TRegisterId::PC) << ",decode";
     for (const TRegisterId id : LeadingRegisters)
@@ -71,10 +73,13 @@ void WriteCsvHeader(std::ostream& out)
         out << ',' << Name(StackRegister(slot));
     for (std::size_t r = 0; r < RONCount; ++r)
         out << ',' << Name(RONRegister(r));
+    if (explained)
+        out << ",explanation";
     out << '\n';
 }
 
-void WriteCsvStep(std::ostream& out, std::uint64_t step, const TMachineState& before, const TMachineState& after)
+void WriteCsvStep(std::ostream& out, std::uint64_t step, const TMachineState& before, const TMachineState& after,
+                  std::string_view explanation)
 {
     out << step << ',' << Text(before, TRegisterId::PC) << ',' << CsvField(Utf8FromCp1251(Decode(before).View()));
     for (const TRegisterId id : LeadingRegisters)
@@ -90,5 +95,7 @@ void WriteCsvStep(std::ostream& out, std::uint64_t step, const TMachineState& be
         if (after.RON[r] != before.RON[r])
             out << Text(after, RONRegister(r));
     }
+    if (!explanation.empty())
+        out << ',' << CsvField(std::string(explanation));
     out << '\n';
 }

@@ -23,6 +23,9 @@ first 128 bytes become program memory (it is opened for reading alone).
   --expect NAME=BITS after the run the register must hold that value (repeatable)
   --csv              CSV with a header row instead of text
   --dump             only the final record, as 310 hex digits
+  --explain          tell each step in words, as the bench's status line does: at the end of
+                     its line, or in the CSV column "explanation"
+  --lang LANG        the language of --explain: ru (the default) or en
   --lab LAB          grade each file against the cases of the lab file LAB
   --case NAME        grade only the lab's case NAME (repeatable)
   --format FORMAT    text (the default), csv (as --csv); with --lab and one file also
@@ -37,7 +40,9 @@ BITS are one to four binary digits, most significant first, as the window shows 
 value must fit: SP 0..3, a flag 0 or 1.
 
 With one file and no --expect, each step prints its number, the address of the executed word,
-its decode line, then the registers, flags and stack, and the registers RON the step changed.
+its decode line, then the registers, flags and stack, and the registers RON the step changed;
+with --explain also what the step did: the result and where it went, the flags and whether
+they reached StReg, the condition tested, the stack and the next word.
 
 With --expect, or with more than one file, each file runs on its own from the same start and
 is graded: one line per file with pass, or FAIL and each failed expectation as

@@ -80,6 +80,13 @@ std::string FormatName(TTraceOutput output)
 
 bool ForPlatform(TTraceOutput output) { return output > TTraceOutput::Dump; }
 
+TLanguage ParseLanguage(std::string_view code)
+{
+    if (const std::optional<TLanguage> language = LanguageOfCode(code))
+        return *language;
+    throw ETraceArgument("--lang needs ru or en, not " + Quoted(code));
+}
+
 void SetLabName(TTraceOptions& options, std::string_view name)
 {
     if (name.empty())
@@ -96,7 +103,18 @@ void AddCaseName(TTraceOptions& options, std::string_view name)
 }
 
 // Options of one group may be given once between them; repeatable ones any number of times.
-enum TOptionGroup { Repeatable, StepsGroup, StateGroup, FormatGroup, HaltGroup, LabGroup, FormatNameGroup, GroupCount };
+enum TOptionGroup {
+    Repeatable,
+    StepsGroup,
+    StateGroup,
+    FormatGroup,
+    HaltGroup,
+    LabGroup,
+    FormatNameGroup,
+    ExplainGroup,
+    LangGroup,
+    GroupCount
+};
 
 constexpr const char* TwiceMessages[GroupCount] = {
     nullptr,
@@ -106,6 +124,8 @@ constexpr const char* TwiceMessages[GroupCount] = {
     "--until-halt given twice",
     "--lab given twice",
     "--format given twice",
+    "--explain given twice",
+    "--lang given twice",
 };
 
 struct TOptionRule {
@@ -131,6 +151,8 @@ constexpr TOptionRule OptionRules[] = {
     {"--case", true, Repeatable, AddCaseName, LabUsage},
     {"--format", true, FormatNameGroup, [](TTraceOptions& o, std::string_view v) { o.Output = ParseFormat(v); },
      LabUsage},
+    {"--explain", false, ExplainGroup, [](TTraceOptions& o, std::string_view) { o.Explain = true; }},
+    {"--lang", true, LangGroup, [](TTraceOptions& o, std::string_view v) { o.Language = ParseLanguage(v); }},
 };
 
 const TOptionRule* FindOption(std::string_view arg)
@@ -175,6 +197,12 @@ void CheckCombination(const TTraceOptions& options, const bool seen[GroupCount])
         throw ETraceArgument("--expect needs a file");
     if (options.Grades() && options.Output == TTraceOutput::Dump)
         throw ETraceArgument("--dump takes one file and no --expect");
+    if (options.Explain && (options.Grades() || options.Output == TTraceOutput::Dump))
+        throw ETraceArgument(
+            "--explain tells the steps of one trace, as text or CSV: not with --expect, several "
+            "files, --lab or --dump");
+    if (options.Language && !options.Explain)
+        throw ETraceArgument("--lang needs --explain");
 }
 
 }  // namespace

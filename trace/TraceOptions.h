@@ -1,12 +1,12 @@
 #pragma once
 // The command line of the trace runner:
 //   ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt]
-//                 [--expect NAME=BITS ...] [--csv | --dump]
+//                 [--expect NAME=BITS ...] [--csv | --dump] [--explain [--lang ru|en]]
 //   ventrik-trace --lab LAB FILE.rom ... [--case NAME ...] [--format FORMAT]
 //   ventrik-trace --help | --version
 // A file, a state record or both must be given. With --expect, or with more than one file,
 // the runner grades the files instead of tracing one; with --lab it grades each file against
-// the lab's cases.
+// the lab's cases. --explain tells each traced step in words, in the --lang language.
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Catalogue.h"
 #include "MachineRegisters.h"
 #include "MachineRun.h"
 #include "TraceArgument.h"
@@ -34,6 +35,10 @@ struct TTraceOptions {
     TTraceOutput Output = TTraceOutput::Text;
     std::string LabName;                 // the --lab file; empty without it
     std::vector<std::string> CaseNames;  // the --case names, in the order given; empty: every case
+    bool Explain = false;                // each step of a trace told in words
+    std::optional<TLanguage> Language;   // the --lang language of the words; Russian without it
+
+    TLanguage ExplainLanguage() const { return Language.value_or(TLanguage::Russian); }
 
     bool Grades() const { return !Expects.empty() || RomNames.size() > 1 || !LabName.empty(); }
     std::uint64_t StepLimit() const { return Steps.value_or(UntilHalt ? DefaultHaltLimit : DefaultSteps); }

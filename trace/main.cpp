@@ -14,11 +14,14 @@
 #include "Grade.h"
 #include "GradeFormat.h"
 #include "HexRecord.h"
+#include "HostText.h"
 #include "InOutError.h"
 #include "LabFile.h"
 #include "LabGrade.h"
 #include "StandardOutput.h"
+#include "StepDescription.h"
 #include "StepRun.h"
+#include "StepSentence.h"
 #include "TextCodec.h"
 #include "TraceFormat.h"
 #include "TraceHelp.h"
@@ -28,19 +31,25 @@ namespace {
 
 constexpr int ErrorStatus = 2;
 
+// The step told in words, as the bench's status line tells it, in UTF-8; empty unless asked for.
+std::string Explanation(const TTraceOptions& options, const TMachineState& before)
+{
+    return options.Explain ? Utf8(StepSentence(DescribeStep(before), options.ExplainLanguage())) : std::string();
+}
+
 void Trace(const TTraceOptions& options, const std::string& romName, TStandardOutput& output)
 {
     TMachineState state = StartState(options, romName);
     std::ostream& out = output.Stream();
     const int stepWidth = static_cast<int>(std::to_string(options.StepLimit()).size());
     if (options.Output == TTraceOutput::Csv)
-        WriteCsvHeader(out);
+        WriteCsvHeader(out, options.Explain);
     const TRunLimit limit = options.RunLimit();
     RunSteps(state, limit, [&](std::uint64_t step, const TMachineState& before, const TMachineState& after) {
         if (options.Output == TTraceOutput::Text)
-            WriteTextStep(out, step, stepWidth, before, after);
+            WriteTextStep(out, step, stepWidth, before, after, Explanation(options, before));
         else if (options.Output == TTraceOutput::Csv)
-            WriteCsvStep(out, step, before, after);
+            WriteCsvStep(out, step, before, after, Explanation(options, before));
         output.Check();
     });
     if (options.Output == TTraceOutput::Dump)

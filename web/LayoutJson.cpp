@@ -164,6 +164,38 @@ void AppendMenuKey(std::string& json)
     json += ',';
 }
 
+// The keys with a command, which the page runs from anywhere as the window does; the others are
+// the menu bar's or the browser's own.
+void AppendKeys(std::string& json)
+{
+    json += "\"keys\":[";
+    for (const TKey& key : Keys()) {
+        if (key.Command.empty())
+            continue;
+        json += "{\"sequence\":";
+        AppendString(json, key.Sequence);
+        json += ",\"command\":";
+        AppendString(json, key.Command);
+        json += "},";
+    }
+    Close(json, ']');
+    json += ',';
+}
+
+// The cues beside the program rows, word 0 first, and the status line's height.
+void AppendBeside(std::string& json)
+{
+    json += "\"rowCues\":[";
+    for (int word = 0; word < 16; ++word) {
+        const TRect place = RowCuePlace(word);
+        json += "{\"left\":" + std::to_string(place.Left) + ",\"top\":" + std::to_string(place.Top)
+                + ",\"width\":" + std::to_string(place.Width) + ",\"height\":" + std::to_string(place.Height) + "},";
+    }
+    Close(json, ']');
+    json += ',';
+    AppendNumber(json, "statusHeight", StatusLineHeight);
+}
+
 void AppendTabOrder(std::string& json)
 {
     json += "\"tabOrder\":[";
@@ -193,12 +225,13 @@ constexpr TPageText PageTexts[] = {
     {"saveAsType", "NameDialog.Type"},
     {"ended", "Ended"},
     {"endedAgain", "Ended.Again"},
-    {"linkCopied", "Link.Copied"},
     {"linkTitle", "Link.Title"},
     {"linkLabel", "Link.Label"},
 };
 
-// The bench's language, as the page declares it, and the page's texts in it.
+// The bench's language, as the page declares it, and the page's texts in it. The texts the
+// trainer shows in its toolkit's English in both languages are named apart, and the error
+// messages are the trainer's English too, so that the page marks their language.
 void AppendTexts(std::string& json)
 {
     json += "\"lang\":";
@@ -211,6 +244,15 @@ void AppendTexts(std::string& json)
         json += ',';
     }
     Close(json, '}');
+    json += ",\"englishTexts\":[";
+    for (const TPageText& text : PageTexts)
+        if (BenchText(text.Text, TLanguage::Russian) == BenchText(text.Text, TLanguage::English)) {
+            AppendString(json, text.Name);
+            json += ',';
+        }
+    Close(json, ']');
+    json += ",\"messageLang\":";
+    AppendString(json, LanguageCode(TLanguage::English));
 }
 
 }  // namespace
@@ -226,6 +268,8 @@ std::string LayoutJson()
     AppendMenu(json);
     AppendMenuKey(json);
     AppendTabOrder(json);
+    AppendKeys(json);
+    AppendBeside(json);
     AppendTexts(json);
     json += '}';
     return json;

@@ -37,6 +37,19 @@ EM_JS(void, JsSetFieldColour, (const char* field, int fieldLength, int painted, 
 EM_JS(void, JsSetFieldDescription, (const char* field, int fieldLength, const char16_t* text, int length),
       { Module.page.setFieldDescription(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length)); });
 
+EM_JS(void, JsSetRowCue, (int word, int cue), { Module.page.setRowCue(word, cue); });
+
+EM_JS(void, JsSetChanged, (const char* field, int fieldLength, const char16_t* text, int length),
+      { Module.page.setChanged(UTF8ToString(field, fieldLength), UTF16ToString(text, 2 * length)); });
+
+EM_JS(void, JsSetStatus, (const char16_t* text, int length),
+      { Module.page.setStatus(UTF16ToString(text, 2 * length)); });
+
+EM_JS(char16_t*, JsFocusedControl, (), { return Module.page.heapText(Module.page.focusedControl()); });
+
+EM_JS(void, JsFocusField, (const char* field, int fieldLength),
+      { Module.page.focusField(UTF8ToString(field, fieldLength)); });
+
 EM_JS(void, JsSetCaption, (const char16_t* text, int length),
       { Module.page.setCaption(UTF16ToString(text, 2 * length)); });
 
@@ -65,8 +78,22 @@ EM_ASYNC_JS(void, JsInform, (const char16_t* title, int titleLength, const char1
 EM_ASYNC_JS(void, JsShowLabResults, (const char* json, int length),
             { await Module.page.showLabResults(JSON.parse(UTF8ToString(json, length))); });
 
-EM_ASYNC_JS(void, JsCopyLink, (const char* link, int length),
-            { await Module.page.copyLink(UTF8ToString(link, length)); });
+EM_ASYNC_JS(int, JsCopyLink, (const char* link, int length),
+            { return await Module.page.copyLink(UTF8ToString(link, length)) ? 1 : 0; });
+
+// The keys cross as one text: each key and what it does on lines of their own.
+EM_ASYNC_JS(void, JsShowKeys, (const char16_t* title, int titleLength, const char16_t* rows, int rowsLength), {
+    const lines = UTF16ToString(rows, 2 * rowsLength).split('\n');
+    const keys = [];
+    for (let i = 0; i + 1 < lines.length; i += 2)
+        keys.push({ key: lines[i], help: lines[i + 1] });
+    await Module.page.showKeys(UTF16ToString(title, 2 * titleLength), keys);
+});
+
+EM_ASYNC_JS(char16_t*, JsAskText, (const char16_t* title, int titleLength, const char16_t* label, int labelLength), {
+    const typed = await Module.page.askText(UTF16ToString(title, 2 * titleLength), UTF16ToString(label, 2 * labelLength));
+    return typed === null ? 0 : Module.page.heapText(typed);
+});
 
 EM_ASYNC_JS(int, JsFetch, (const char16_t* name, int length, int size),
             { return await Module.page.fetch(UTF16ToString(name, 2 * length), size) ? 1 : 0; });
@@ -171,6 +198,23 @@ void SetFieldDescription(std::string_view field, std::u16string_view description
     JsSetFieldDescription(field.data(), Length(field), description.data(), Length(description));
 }
 
+void SetRowCue(int word, int cue) { JsSetRowCue(word, cue); }
+
+void SetChanged(std::string_view field, std::u16string_view description)
+{
+    JsSetChanged(field.data(), Length(field), description.data(), Length(description));
+}
+
+void SetStatus(const std::u16string& text) { JsSetStatus(text.data(), Length(text)); }
+
+std::string FocusedControl()
+{
+    const std::u16string name = *Taken(JsFocusedControl());
+    return {name.begin(), name.end()};  // an id of the bench: letters and digits
+}
+
+void FocusField(std::string_view field) { JsFocusField(field.data(), Length(field)); }
+
 void SetCaption(const std::u16string& caption) { JsSetCaption(caption.data(), Length(caption)); }
 
 std::u16string Confirm(const std::u16string& text) { return *Taken(JsConfirm(text.data(), Length(text))); }
@@ -196,7 +240,20 @@ void ShowLabResults(const TLabResults& results)
     JsShowLabResults(json.data(), Length(json));
 }
 
-void CopyLink(std::string_view link) { JsCopyLink(link.data(), Length(link)); }
+bool CopyLink(std::string_view link) { return JsCopyLink(link.data(), Length(link)) != 0; }
+
+void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys)
+{
+    std::u16string rows;
+    for (const TKeyHelp& key : keys)
+        rows += std::u16string(key.Key) + u'\n' + std::u16string(key.Help) + u'\n';
+    JsShowKeys(title.data(), Length(title), rows.data(), Length(rows));
+}
+
+std::optional<std::u16string> AskText(const std::u16string& title, const std::u16string& label)
+{
+    return Taken(JsAskText(title.data(), Length(title), label.data(), Length(label)));
+}
 
 bool Fetch(const std::u16string& name, int size) { return JsFetch(name.data(), Length(name), size) != 0; }
 

@@ -3,6 +3,7 @@
 // here (the page's side is page/bridge.js). Texts cross as UTF-16.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,16 @@ void SetEditText(std::string_view field, const std::u16string& text);
 void SetFieldColour(std::string_view field, std::optional<TColour> colour);
 // Gives a field the accessible description `description`; an empty one takes it away.
 void SetFieldDescription(std::string_view field, std::u16string_view description);
+// Shows the cue beside program row `word`: 0 none, 1 the word just executed, 2 the next.
+void SetRowCue(int word, int cue);
+// Shows that the last step changed the field, with the description that says so (empty: not).
+void SetChanged(std::string_view field, std::u16string_view description);
+// The status line, which the page's live region has a screen reader read.
+void SetStatus(const std::u16string& text);
+// The id of the control of the bench that has the focus, empty for none.
+std::string FocusedControl();
+// Gives the field the focus, its text selected.
+void FocusField(std::string_view field);
 void SetCaption(const std::u16string& caption);
 
 // The confirmation box; the value of the button that answered it ("Yes", "No", "Cancel"),
@@ -29,9 +40,13 @@ void ShowError(const std::u16string& message);
 void Inform(const std::u16string& title, const std::u16string& text);
 // The box of a lab's results; returns once it is closed.
 void ShowLabResults(const TLabResults& results);
-// Puts the page's address with the program's link after its "#" on the clipboard, or shows it
-// in a box to copy by hand where the browser refuses; returns once it is done.
-void CopyLink(std::string_view link);
+// Puts the page's address with the program's link after its "#" on the clipboard (true), or
+// shows it in a box to copy by hand where the browser refuses (false); returns once it is done.
+bool CopyLink(std::string_view link);
+// The box of keys: each key with what it does, one after the other.
+void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys);
+// The box that asks for one line of text; nothing when cancelled.
+std::optional<std::u16string> AskText(const std::u16string& title, const std::u16string& label);
 
 // The size to fetch a file whole with: a lab file is read whole.
 inline constexpr int WholeFile = 0x7FFFFFFF;

@@ -37,3 +37,13 @@ void PageDialogs::Inform(const std::u16string& title, const std::u16string& text
 }
 
 void PageDialogs::ShowLabResults(const TLabResults& results) { PageBridge::ShowLabResults(results); }
+
+void PageDialogs::ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys)
+{
+    PageBridge::ShowKeys(title, keys);
+}
+
+std::optional<std::u16string> PageDialogs::AskText(const std::u16string& title, const std::u16string& label)
+{
+    return PageBridge::AskText(title, label);
+}

@@ -12,4 +12,6 @@ public:
     void ShowError(const std::u16string& message) override;
     void Inform(const std::u16string& title, const std::u16string& text) override;
     void ShowLabResults(const TLabResults& results) override;
+    void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys) override;
+    std::optional<std::u16string> AskText(const std::u16string& title, const std::u16string& label) override;
 };

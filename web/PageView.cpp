@@ -19,6 +19,19 @@ void PageView::SetRowDescription(int word, std::u16string_view description)
         PageBridge::SetFieldDescription(EditName(ProgramEdit(word, byte)), description);
 }
 
+void PageView::SetRowCue(int word, TRowCue cue) { PageBridge::SetRowCue(word, static_cast<int>(cue)); }
+
+void PageView::SetChanged(std::string_view field, std::u16string_view description)
+{
+    PageBridge::SetChanged(field, description);
+}
+
+void PageView::SetStatus(const std::u16string& text) { PageBridge::SetStatus(text); }
+
+std::string PageView::FocusedControl() const { return PageBridge::FocusedControl(); }
+
+void PageView::FocusField(std::string_view field) { PageBridge::FocusField(field); }
+
 void PageView::SetCaption(const std::u16string& caption) { PageBridge::SetCaption(caption); }
 
-void PageView::CopyLink(std::string_view link) { PageBridge::CopyLink(link); }
+bool PageView::CopyLink(std::string_view link) { return PageBridge::CopyLink(link); }

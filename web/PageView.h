@@ -1,6 +1,7 @@
 #pragma once
-// The form's fields, row colours with their descriptions and caption are the page's elements,
-// reached by their ids; a program's link goes to the clipboard with the page's address.
+// The form's fields, row colours with their descriptions and cues, changed fields, status line,
+// focus and caption are the page's elements, reached by their ids; a program's link goes to the
+// clipboard with the page's address.
 
 #include "FormView.h"
 
@@ -10,6 +11,11 @@ public:
     void SetEditText(std::string_view field, const std::u16string& text) override;
     void SetRowColour(int word, std::optional<TColour> colour) override;
     void SetRowDescription(int word, std::u16string_view description) override;
+    void SetRowCue(int word, TRowCue cue) override;
+    void SetChanged(std::string_view field, std::u16string_view description) override;
+    void SetStatus(const std::u16string& text) override;
+    std::string FocusedControl() const override;
+    void FocusField(std::string_view field) override;
     void SetCaption(const std::u16string& caption) override;
-    void CopyLink(std::string_view link) override;
+    bool CopyLink(std::string_view link) override;
 };

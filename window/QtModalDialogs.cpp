@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -81,6 +82,35 @@ std::unique_ptr<QMessageBox> QtModalDialogs::InformationBox(const QString& title
 {
     auto box = PlainBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
     NameButtons(*box, {{QMessageBox::Ok, "Box.OK"}});
+    return box;
+}
+
+// One line a key: the key, a dash, what it does.
+std::unique_ptr<QMessageBox> QtModalDialogs::KeysBox(const QString& title, std::span<const TKeyHelp> keys,
+                                                     QWidget* owner)
+{
+    QStringList lines;
+    for (const TKeyHelp& key : keys)
+        lines << Text(key.Key) + QStringLiteral(" \u2014 ") + Text(key.Help);
+    auto box = InformationBox(title, lines.join(QLatin1Char('\n')), owner);
+    box->setEscapeButton(QMessageBox::Ok);
+    // As wide as its longest line, which the box would otherwise wrap on a small screen.
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    label->setMinimumWidth(widest + label->fontMetrics().averageCharWidth());
+    return box;
+}
+
+std::unique_ptr<QInputDialog> QtModalDialogs::TextBox(const QString& title, const QString& label, QWidget* owner)
+{
+    auto box = std::make_unique<QInputDialog>(owner);
+    box->setWindowTitle(title);
+    box->setLabelText(label);
+    box->setInputMode(QInputDialog::TextInput);
+    box->setOkButtonText(Text(BenchText("Box.OK")));
+    box->setCancelButtonText(Text(BenchText("Box.Cancel")));
     return box;
 }
 
@@ -197,3 +227,16 @@ void QtModalDialogs::Inform(const std::u16string& title, const std::u16string& t
 }
 
 void QtModalDialogs::ShowLabResults(const TLabResults& results) { LabResultsBox(results, Owner())->exec(); }
+
+void QtModalDialogs::ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys)
+{
+    KeysBox(Text(title), keys, Owner())->exec();
+}
+
+std::optional<std::u16string> QtModalDialogs::AskText(const std::u16string& title, const std::u16string& label)
+{
+    const std::unique_ptr<QInputDialog> box = TextBox(Text(title), Text(label), Owner());
+    if (box->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box->textValue().toStdU16String();
+}

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "BenchField.h"
 #include "BenchWindow.h"
 #include "Layout.h"
 
@@ -169,7 +170,7 @@ void TBenchWindow::CreateControls()
             break;
         }
         case TControlKind::Edit: {
-            auto* edit = new QLineEdit(client);
+            auto* edit = new TBenchField(client);
             Place(edit, control);
             if (control.LongText)
                 TellsWholeText(edit);

@@ -1,9 +1,10 @@
 // Makes the student's guide's pictures from the real bench window, offscreen:
 //   guide-pictures EXAMPLES_FOLDER PICTURES_FOLDER
 // It types the example first.txt into the program panel field by field, as a student does,
-// loads and steps it, mistypes a field, and saves what the window shows as PNG files:
-// start.png (the window after start-up), typed.png (the top of the program panel, typed),
-// stepped.png (the window after two steps) and error.png (the error box of the mistyped field).
+// loads and steps it, opens the box of keys, mistypes a field, and saves what the window shows
+// as PNG files: start.png (the window after start-up), typed.png (the top of the program panel,
+// typed), stepped.png (the window after two steps, with the status line and the cues),
+// keys.png (the box of keys) and error.png (the error box of the mistyped field).
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -26,25 +27,38 @@ namespace {
 constexpr int TypedWords = 3;  // the words of first.txt
 constexpr int PanelMargin = 4;
 
-// The error box as the program shows it, saved instead of waited on; no other box is asked for.
+// The error box and the box of keys as the program shows them, saved instead of waited on; no
+// other box is asked for.
 class TPictureDialogs : public IModalDialogs {
 public:
-    explicit TPictureDialogs(QString path) : Path(std::move(path)) {}
+    explicit TPictureDialogs(QString folder) : Folder(std::move(folder)) {}
 
     TAnswer Confirm(const std::u16string&) override { return TAnswer::Cancel; }
     std::optional<std::u16string> Execute(const TFileDialog&) override { return std::nullopt; }
     void Inform(const std::u16string&, const std::u16string&) override {}
     void ShowLabResults(const TLabResults&) override {}
+    std::optional<std::u16string> AskText(const std::u16string&, const std::u16string&) override
+    {
+        return std::nullopt;
+    }
     void ShowError(const std::u16string& message) override
     {
-        const auto box = QtModalDialogs::ErrorBox(QString::fromStdU16String(message), nullptr);
-        box->show();
-        QApplication::processEvents();
-        box->grab().save(Path);
+        Grab(*QtModalDialogs::ErrorBox(QString::fromStdU16String(message), nullptr), QStringLiteral("error.png"));
+    }
+    void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys) override
+    {
+        Grab(*QtModalDialogs::KeysBox(QString::fromStdU16String(title), keys, nullptr), QStringLiteral("keys.png"));
     }
 
 private:
-    QString Path;
+    void Grab(QWidget& box, const QString& name)
+    {
+        box.show();
+        QApplication::processEvents();
+        box.grab().save(Folder + name);
+    }
+
+    QString Folder;
 };
 
 QLineEdit* Field(const TBenchWindow& window, int edit)
@@ -76,7 +90,7 @@ int main(int argc, char* argv[])
     const std::string examples = argv[1];
     const QString pictures = QString::fromLocal8Bit(argv[2]) + QLatin1Char('/');
     try {
-        TPictureDialogs dialogs(pictures + QStringLiteral("error.png"));
+        TPictureDialogs dialogs(pictures);
         TBenchWindow window(dialogs);
         window.show();
         QApplication::processEvents();
@@ -103,6 +117,7 @@ int main(int argc, char* argv[])
         Click(window, "Button5");  // "Выполнить команды", twice
         Click(window, "Button5");
         Save(window.grab(), pictures + QStringLiteral("stepped.png"));
+        window.Form.Click("mnuKeys");
 
         Field(window, ProgramEdit(0, 0))->setText(QStringLiteral("01o1"));
         Click(window, "Button3");  // reset: the next load reads the panel again

@@ -85,6 +85,7 @@ TEST_F(LinkCommandsTest, CopyHandsOverTheLinkOfWhatThePanelShows)
     EXPECT_EQ(View.Links.size(), 1u);
     ASSERT_EQ(Script.Errors.size(), 1u);
     EXPECT_EQ(EncodeCp1251(Script.Errors[0]), "'x' is not a valid integer value.");
+    EXPECT_EQ(View.Focus, Cell(3, 2));
 }
 
 // At start-up there is nothing to save: the program opens at once, named as a new document, and

@@ -48,6 +48,7 @@ share/doc/ventrik/grading/vpl/vpl_evaluate.sh
 share/doc/ventrik/guide.md
 share/doc/ventrik/guide.ru.md
 share/doc/ventrik/guide/error.png
+share/doc/ventrik/guide/keys.png
 share/doc/ventrik/guide/start.png
 share/doc/ventrik/guide/stepped.png
 share/doc/ventrik/guide/typed.png

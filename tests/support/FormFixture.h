@@ -1,8 +1,9 @@
 #pragma once
-// A bench form over a fake view that keeps the field texts, the row colours with their words,
-// the caption and the links handed over as a front end would show them, with scripted dialogs
-// and the desktop's files. The fake knows the edit fields of the layout table and fails the test
-// when the form names any other.
+// A bench form over a fake view that keeps the field texts, the row colours with their words and
+// cues, the fields marked as changed, the status line with every text it was given, the focus,
+// the caption and the links handed over as a window would show them, with scripted dialogs and
+// the desktop's files. The fake knows the edit fields of the layout table and fails the test when
+// the form names any other.
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,16 @@ public:
     std::map<std::string, std::u16string, std::less<>> Fields;  // every edit field's text
     std::array<std::optional<TColour>, 16> Rows{};              // nothing: the field colour
     std::array<std::u16string, 16> RowDescriptions{};
+    std::array<TRowCue, 16> RowCues{};
+    std::map<std::string, std::u16string, std::less<>> Changed;  // the fields marked, with their descriptions
+    std::vector<std::u16string> Statuses;                        // every text the status line was given
+    std::string Focus;                                           // the control with the focus
+    bool Selected = false;                                       // its whole text selected
     std::u16string Caption;
     std::vector<std::string> Links;  // every program link handed over to be copied
     bool Open = true;
+
+    std::u16string Status() const { return Statuses.empty() ? std::u16string() : Statuses.back(); }
 
     std::u16string EditText(std::string_view field) const override
     {
@@ -67,9 +75,41 @@ public:
         RowDescriptions[static_cast<std::size_t>(word)] = description;
     }
 
+    void SetRowCue(int word, TRowCue cue) override
+    {
+        ASSERT_TRUE(word >= 0 && word < 16) << word;
+        RowCues[static_cast<std::size_t>(word)] = cue;
+    }
+
+    void SetChanged(std::string_view field, std::u16string_view description) override
+    {
+        if (!Fields.contains(field))
+            ADD_FAILURE() << "no field " << field;
+        else if (description.empty())
+            Changed.erase(std::string(field));
+        else
+            Changed[std::string(field)] = description;
+    }
+
+    void SetStatus(const std::u16string& text) override { Statuses.push_back(text); }
+
+    std::string FocusedControl() const override { return Focus; }
+
+    void FocusField(std::string_view field) override
+    {
+        if (!Fields.contains(field))
+            ADD_FAILURE() << "no field " << field;
+        Focus = field;
+        Selected = true;
+    }
+
     void SetCaption(const std::u16string& caption) override { Caption = caption; }
 
-    void CopyLink(std::string_view link) override { Links.emplace_back(link); }
+    bool CopyLink(std::string_view link) override
+    {
+        Links.emplace_back(link);
+        return true;
+    }
 };
 
 class FormFixture : public testing::Test {
@@ -107,6 +147,15 @@ protected:
         std::string rows;
         for (const std::optional<TColour>& colour : View.Rows)
             rows += !colour ? '.' : *colour == 0xC0DCC0 ? 'g' : *colour == 0x00FFFF ? 'y' : '?';
+        return rows;
+    }
+
+    // Every row's cue in the same letters.
+    std::string Cued() const
+    {
+        std::string rows;
+        for (const TRowCue cue : View.RowCues)
+            rows += cue == TRowCue::None ? '.' : cue == TRowCue::JustExecuted ? 'g' : 'y';
         return rows;
     }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ModalDialogs.h"
@@ -17,6 +18,7 @@ class ScriptedDialogs : public IModalDialogs {
 public:
     std::deque<TAnswer> Answers;                            // answers to the coming prompts, in order
     std::deque<std::optional<std::u16string>> ChosenNames;  // results of the coming file dialogs; nullopt = Cancel
+    std::deque<std::optional<std::u16string>> Typed;        // answers to the coming text boxes; nullopt = Cancel
 
     std::vector<std::u16string> Prompts;  // texts of the prompts shown
     std::vector<TFileDialog> Opened;      // settings of the file dialogs shown
@@ -27,6 +29,9 @@ public:
     };
     std::vector<TInformation> Informed;   // the information boxes shown
     std::vector<TLabResults> LabResults;  // the labs' results shown
+    std::vector<std::u16string> Asked;    // labels of the text boxes shown
+    // The boxes of keys shown: each title with its rows as "key: help".
+    std::vector<std::pair<std::u16string, std::vector<std::u16string>>> KeyBoxes;
 
     TAnswer Confirm(const std::u16string& text) override
     {
@@ -54,6 +59,27 @@ public:
     }
 
     void ShowError(const std::u16string& message) override { Errors.push_back(message); }
+
+    void ShowKeys(const std::u16string& title, std::span<const TKeyHelp> keys) override
+    {
+        std::vector<std::u16string> rows;
+        for (const TKeyHelp& key : keys)
+            rows.push_back(std::u16string(key.Key) + u": " + std::u16string(key.Help));
+        KeyBoxes.emplace_back(title, std::move(rows));
+    }
+
+    std::optional<std::u16string> AskText(const std::u16string& title, const std::u16string& label) override
+    {
+        Asked.push_back(label);
+        if (Typed.empty()) {
+            ADD_FAILURE() << "unscripted text box: " << EncodeCp1251(title);
+            return std::nullopt;
+        }
+        std::optional<std::u16string> text;
+        text.swap(Typed.front());
+        Typed.pop_front();
+        return text;
+    }
 
     void Inform(const std::u16string& title, const std::u16string& text) override { Informed.push_back({title, text}); }
 

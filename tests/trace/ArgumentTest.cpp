@@ -17,7 +17,7 @@ struct TBadArguments {
 
 const std::string Usage
     = " (usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
-      "[--expect NAME=BITS ...] [--csv | --dump])\n";
+      "[--expect NAME=BITS ...] [--csv | --dump] [--explain [--lang ru|en]])\n";
 
 void ExpectUsageErrors(const std::vector<TBadArguments>& cases)
 {
@@ -35,6 +35,8 @@ void ExpectUsageErrors(const std::vector<TBadArguments>& cases)
 TEST(TraceArguments, BadArgumentsPrintWhyWithTheUsageAndExitWithTwo)
 {
     const std::string number = "--steps needs a whole number from 0 to 18446744073709551615, not ";
+    const std::string explainOneTrace
+        = "--explain tells the steps of one trace, as text or CSV: not with --expect, several files, --lab or --dump";
     ExpectUsageErrors({
         {{}, "no file and no --state given"},
         {{""}, "empty file name"},
@@ -75,6 +77,13 @@ TEST(TraceArguments, BadArgumentsPrintWhyWithTheUsageAndExitWithTwo)
         {{"--state", StackRecord, "--expect", "PC=0"}, "--expect needs a file"},
         {{"countdown.rom", "--expect", "PC=0", "--dump"}, "--dump takes one file and no --expect"},
         {{"countdown.rom", "call.rom", "--dump"}, "--dump takes one file and no --expect"},
+        {{"countdown.rom", "--explain", "--explain"}, "--explain given twice"},
+        {{"countdown.rom", "--explain", "--dump"}, explainOneTrace},
+        {{"countdown.rom", "call.rom", "--explain"}, explainOneTrace},
+        {{"countdown.rom", "--explain", "--expect", "PC=0"}, explainOneTrace},
+        {{"countdown.rom", "--lang", "en"}, "--lang needs --explain"},
+        {{"countdown.rom", "--explain", "--lang", "de"}, "--lang needs ru or en, not 'de'"},
+        {{"countdown.rom", "--explain", "--lang", "ru", "--lang", "en"}, "--lang given twice"},
     });
 }
 

@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "HostText.h"
+#include "RomFile.h"
+#include "StepDescription.h"
+#include "StepSentence.h"
 #include "TraceRun.h"
 
 namespace {
@@ -42,6 +48,8 @@ const TGolden Goldens[] = {
     {"call.txt", {"call.rom", "--steps", "14"}, 0},
     {"shifter.txt", {"--steps", "7", "shifter.rom"}, 0},
     {"allcodes.csv", {"allcodes.rom", "--csv", "--steps", "22"}, 0},
+    {"countdown.explain.txt", {"countdown.rom", "--explain"}, 0},
+    {"allcodes.explain.en.csv", {"allcodes.rom", "--csv", "--steps", "22", "--explain", "--lang", "en"}, 0},
     {"stack.txt", {"stack.rom", "--state", StackRecord, "--steps", "10"}, 0},
     {"grade/correct.txt", {"grade/correct.rom", "--set", "RON1=0011", "--set", "RON2=0010", "--until-halt"}, 0},
     {"grade/grading.txt", Join(GradedPrograms, MultiplyTask), 2},
@@ -68,6 +76,44 @@ std::string TestName(const testing::TestParamInfo<TGolden>& info)
 }
 
 }  // namespace
+
+// The words of the explained traces are what the step's description says, step after step, in
+// their language: the engine run here from the same program gives the same sentences.
+TEST(GoldenExplanations, AreTheStepDescriptionsSentences)
+{
+    const struct {
+        const char* Expected;
+        const char* Program;
+        TLanguage Language;
+        // The explanation at the end of a line: after its last double blank (the sentence has
+        // none), or in the CSV's last, quoted cell.
+        std::string (*Explanation)(const std::string& line);
+    } traces[] = {
+        {"countdown.explain.txt", "countdown.rom", TLanguage::Russian,
+         [](const std::string& line) { return line.substr(line.rfind("  ") + 2); }},
+        {"allcodes.explain.en.csv", "allcodes.rom", TLanguage::English,
+         [](const std::string& line) {
+             const std::size_t open = line.rfind(",\"") + 2;
+             return line.substr(open, line.size() - open - 1);
+         }},
+    };
+    for (const auto& trace : traces) {
+        SCOPED_TRACE(trace.Expected);
+        std::istringstream lines(Golden(trace.Expected));
+        std::string line;
+        if (std::string(trace.Expected).ends_with(".csv"))
+            std::getline(lines, line);  // the header
+        TMachineState state{};
+        LoadProgramFile(state, std::string(VENTRIK_GOLDEN_DIR) + "/" + trace.Program);
+        int steps = 0;
+        while (std::getline(lines, line)) {
+            EXPECT_EQ(trace.Explanation(line), Utf8(StepSentence(DescribeStep(state), trace.Language))) << line;
+            StepMachine(state);
+            ++steps;
+        }
+        EXPECT_GT(steps, 0);
+    }
+}
 
 TEST_P(GoldenOutput, MatchesByteForByte)
 {

@@ -34,7 +34,8 @@ const NextToExecute = cp1251('C2 FB EF EE EB ED FF E5 F2 F1 FF 20 F1 EB E5 E4 F3
 
 // axe-core and the keyboard in both browsers.
 eachBrowser(bench => {
-    test('axe-core finds no violation at start-up, in the examples, with a prompt, a box, a name dialog, or after Exit', async t => {
+    test('axe-core finds no violation at start-up, in the examples, after steps, with a box, a prompt, a name dialog, '
+        + 'or after Exit', async t => {
         const page = await bench.open(t, '?download');
         assert.deepEqual(await axeViolations(page), [], 'start-up');
 
@@ -46,6 +47,23 @@ eachBrowser(bench => {
         assert.deepEqual(await axeViolations(page), [], 'an example\'s box');
         await page.keyboard.press('Escape');
         await hidden(page, 'InfoDialog');
+
+        await click(page, 'Button5');
+        await click(page, 'Button5');
+        assert.deepEqual(await axeViolations(page), [], 'after steps: the status line and the cues');
+        await page.focus('#Edit1');
+        await page.keyboard.press('F1');
+        await shown(page, 'KeysDialog');
+        assert.deepEqual(await axeViolations(page), [], 'the box of keys');
+        await page.keyboard.press('Escape');
+        await hidden(page, 'KeysDialog');
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyG');
+        await page.keyboard.up('Control');
+        await shown(page, 'AskDialog');
+        assert.deepEqual(await axeViolations(page), [], 'the box that asks for a word');
+        await page.keyboard.press('Escape');
+        await hidden(page, 'AskDialog');
 
         await click(page, 'Button2'); // something to save: the menu commands ask first
         await fileMenu(page, 'mnuNew');
@@ -257,5 +275,18 @@ eachBrowser(bench => {
         assert.equal(await told(), '.gy.............');
         await click(page, 'Button3');
         assert.equal(await told(), '................');
+    });
+
+    test('the fields a step changed are described as changed, and the status line is a live region', async t => {
+        const page = await bench.open(t);
+        await click(page, 'Button5');
+        const tree = await accessibilityTree(page);
+        const descriptionOf = name => tree.find(node => node.role === 'textbox' && node.name === name).description;
+        assert.equal(descriptionOf('PC'), cp1251('E8 E7 EC E5 ED E5 ED EE')); // "изменено"
+        assert.equal(descriptionOf('SP'), '');
+        const status = tree.find(node => node.role === 'status');
+        assert.ok(status, 'a status region');
+        assert.equal(status.name, '');
+        assert.match(await page.$eval('#Status', element => element.textContent), /^\S+ 0: /);
     });
 }, ['chromium']);

@@ -85,10 +85,15 @@ eachBrowser(bench => {
         for (const secret of ['secret', 'RON7'])
             assert.equal(results.text.includes(secret), false, secret);
 
-        // The table has the focus, Escape closes the box, and the bench is as it was.
+        // The table has the focus, Escape closes the box, the status line tells the points, and the
+        // bench is as it was.
         assert.equal(await page.evaluate(() => document.activeElement.classList.contains('cases')), true);
         await page.keyboard.press('Escape');
         await hidden(page, 'LabResults');
+        // "Проверено по лабораторной first.lab: баллы 2 из 5"
+        assert.equal(await page.$eval('#Status', status => status.textContent),
+            `${cp1251('CF F0 EE E2 E5 F0 E5 ED EE 20 EF EE 20 EB E0 E1 EE F0 E0 F2 EE F0 ED EE E9')} first.lab: `
+            + `${cp1251('E1 E0 EB EB FB')} 2${of}5`);
         assert.equal(await page.$eval('#Edit9', field => field.value), '0010');
         assert.equal(await page.$eval('title', title => title.textContent),
             CaptionPrefix + cp1251('CE E1 F9 E8 E9 2E 72 6F 6D'));

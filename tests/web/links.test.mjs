@@ -18,8 +18,8 @@ const multiply = await readFile(resolve(here, '../../examples/multiply.rom'));
 
 // "Общий.rom", the name of a new document.
 const UntitledName = cp1251('CE E1 F9 E8 E9 2E 72 6F 6D');
-// "Ссылка на программу скопирована."
-const LinkCopied = cp1251('D1 F1 FB EB EA E0 20 ED E0 20 EF F0 EE E3 F0 E0 EC EC F3 20 F1 EA EE EF E8 F0 EE E2 E0 ED E0 2E');
+// "Ссылка на программу скопирована"
+const LinkCopied = cp1251('D1 F1 FB EB EA E0 20 ED E0 20 EF F0 EE E3 F0 E0 EC EC F3 20 F1 EA EE EF E8 F0 EE E2 E0 ED E0');
 
 function linkOf(bytes) {
     return `#rom=${Buffer.from(bytes).toString('base64url')}`;
@@ -54,6 +54,9 @@ eachBrowser(bench => {
         const page = await bench.open(t, `?download${linkOf(multiply)}`);
         await waitForCaption(page, CaptionPrefix + UntitledName);
         await assertPanelShows(page, multiply, 'opened');
+        // "Открыта программа из ссылки"
+        assert.equal(await page.$eval('#Status', status => status.textContent),
+            cp1251('CE F2 EA F0 FB F2 E0 20 EF F0 EE E3 F0 E0 EC EC E0 20 E8 E7 20 F1 F1 FB EB EA E8'));
         const saved = await downloadOf(page, async () => {
             await fileMenu(page, 'mnuSave');
             await answerSaveDialog(page, 'SaveDialog1', 'product.rom');
@@ -104,7 +107,7 @@ eachBrowser(bench => {
             expected[0] = 5;
             const copied = await page.evaluate(() => window.copied);
             assert.equal(copied, `${bench.url}${linkOf(expected)}`); // without the address's query
-            await page.waitForFunction(text => document.getElementById('Announce').textContent === text, {},
+            await page.waitForFunction(text => document.getElementById('Status').textContent === text, {},
                 LinkCopied);
             assert.equal(await captionOf(page), CaptionPrefix + ' '.repeat(5), 'the document is as it was');
 
@@ -128,5 +131,6 @@ eachBrowser(bench => {
         assert.ok(selected, 'the link has the focus, selected');
         await page.keyboard.press('Enter');
         await hidden(page, 'LinkDialog');
+        assert.notEqual(await page.$eval('#Status', status => status.textContent), LinkCopied);
     });
 });

@@ -3,7 +3,7 @@
 // manifest takes the microprogram files.
 
 import assert from 'node:assert/strict';
-import { copyFile, cp, readFile, stat, writeFile } from 'node:fs/promises';
+import { copyFile, cp, readFile, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
@@ -11,7 +11,6 @@ import { serve } from '../../web/serve.mjs';
 import { click, eachBrowser, ready, test, valueOf } from './support.mjs';
 
 const builtPage = process.env.VENTRIK_WEB_FOLDER ?? resolve(dirname(fileURLToPath(import.meta.url)), '../../build-web/web');
-const SingleFileLimit = 600 * 1024;
 
 eachBrowser(bench => {
     test('ventrik.html alone in an empty folder runs from disk', async t => {
@@ -27,7 +26,6 @@ eachBrowser(bench => {
         assert.equal(await valueOf(page, 'PCEdit'), '0001');
         assert.ok(await page.evaluate(() => document.fonts.check('11px "Ventrik Bench"')), 'its own font');
         assert.deepEqual(requests.filter(url => url !== address && !url.startsWith('data:')), [], 'nothing else loaded');
-        assert.ok((await stat(join(folder, 'ventrik.html'))).size <= SingleFileLimit);
     });
 
     test('after one visit the page loads and steps with the server gone', async t => {

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <functional>
@@ -140,6 +142,52 @@ TEST_F(Accessibility, ProgramRowsTellTheMarkerInTheirDescriptions)
     EXPECT_EQ(ToldRows(), ".gy.............");
     Click("Button3");
     EXPECT_EQ(ToldRows(), "................");
+}
+
+// A field the last step changed says so in its description, in words.
+TEST_F(Accessibility, ChangedFieldsTellItInTheirDescriptions)
+{
+    Click("Button5");
+    EXPECT_EQ(Cp1251Bytes(Told(Field("PCEdit"), QAccessible::Description)),
+              "\xE8\xE7\xEC\xE5\xED\xE5\xED\xEE");  // "изменено"
+    EXPECT_TRUE(Told(Field("SPEdit"), QAccessible::Description).isEmpty());
+    Click("Button3");
+    EXPECT_TRUE(Told(Field("PCEdit"), QAccessible::Description).isEmpty());
+}
+
+// What a screen reader reads at once: an object of the role notification, named with the status
+// text and shown anew at each command, also when the text is the same (the window's AT-SPI check
+// sees it go out); the focus stays where it was.
+TEST_F(Accessibility, StatusIsToldByANotification)
+{
+    auto* announcer = Window->findChild<QWidget*>(QStringLiteral("Announcer"));
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(announcer);
+    EXPECT_EQ(told->role(), QAccessible::Notification);
+    EXPECT_FALSE(told->state().focusable);
+
+    struct TShown : QObject {
+        int Times = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            Times += event->type() == QEvent::Show;
+            return false;
+        }
+    } shown;
+    announcer->installEventFilter(&shown);
+    Type(Cell(0, 6), QStringLiteral("0001"));  // CA: Jmp to word 0, the same sentence at every step
+    auto* step = Window->findChild<QPushButton*>(QStringLiteral("Button5"));
+    auto* status = Window->statusBar()->findChild<QLabel*>(QStringLiteral("Status"));
+    step->setFocus();
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(step, Qt::Key_Space);
+        ASSERT_FALSE(status->text().isEmpty());
+        EXPECT_EQ(told->text(QAccessible::Name), status->text());
+        EXPECT_EQ(shown.Times, press);
+        EXPECT_TRUE(announcer->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), step);
+    }
+    EXPECT_TRUE(Told(step, QAccessible::Description).isEmpty());
 }
 
 TEST_F(Accessibility, EachGridIsOneTabStopAndArrowsMoveInside)

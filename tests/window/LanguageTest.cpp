@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
 
@@ -21,6 +22,7 @@
 
 #include "BenchLanguage.h"
 #include "QtModalDialogs.h"
+#include "StepSentence.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -89,6 +91,31 @@ TEST_F(BenchTexts, FitTheirControlsInRussian) { EXPECT_EQ(CutTexts(), std::vecto
 
 TEST_F(EnglishBenchTexts, FitTheirControlsInEnglish) { EXPECT_EQ(CutTexts(), std::vector<std::string>()); }
 
+// The longest sentences a step can give, in each language, wrap within the status line's two
+// lines: every destination (with the wordiest shift), function, operand source and sequencer
+// code, with two-digit register numbers and addresses.
+TEST_F(BenchTexts, StepSentencesFitTheStatusLine)
+{
+    const auto* line = Window->statusBar()->findChild<QLabel*>(QStringLiteral("Status"));
+    ASSERT_NE(line, nullptr);
+    const QFontMetrics metrics(line->font());
+    const QRect room(0, 0, line->contentsRect().width(), 10 * line->height());
+    TMachineState state{};
+    state.PC = 15;
+    state.SP = 3;
+    std::fill(std::begin(state.Stack), std::end(state.Stack), Byte{15});
+    for (const TLanguage language : {TLanguage::Russian, TLanguage::English})
+        for (Byte m1 = 0; m1 < 8; ++m1)
+            for (Byte co = 0; co < 16; ++co)
+                for (Byte m0 = 0; m0 < 8; ++m0)
+                    for (Byte ca = 0; ca < 16; ++ca) {
+                        state.ProgMem[15] = {15, 15, 14, co, static_cast<Byte>(m0 | 8), m1, ca, 15};
+                        const QString sentence = QString::fromStdU16String(StepSentence(DescribeStep(state), language));
+                        const int height = metrics.boundingRect(room, Qt::TextWordWrap, sentence).height();
+                        ASSERT_LE(height, line->contentsRect().height()) << Shown(sentence);
+                    }
+}
+
 // What the window shows (labels, buttons, grid cells and headings, menus, caption) and what
 // its accessible interfaces tell (names, descriptions), and that every control is named from
 // the English layout table, each name its own.
@@ -126,6 +153,24 @@ TEST_F(EnglishBenchTexts, NothingShownOrToldIsCyrillic)
         const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
         EXPECT_EQ(name.toStdU16String(), control.AccessibleName) << control.Name;
         EXPECT_TRUE(names.insert(name).second) << control.Name << " repeats " << Shown(name);
+    }
+}
+
+// The box of keys shows each key with what it does on one line, in each language, also on the
+// small screen of the offscreen platform.
+TEST(BoxTexts, KeysBoxShowsEachKeyOnOneLine)
+{
+    for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
+        SCOPED_TRACE(std::string(LanguageCode(language)));
+        std::vector<TKeyHelp> rows;
+        for (const TKey& key : Keys(language))
+            rows.push_back({key.Name, key.Help});
+        const std::unique_ptr<QMessageBox> box = QtModalDialogs::KeysBox(
+            QString::fromStdU16String(std::u16string(BenchText("Keys.Title", language))), rows, nullptr);
+        box->show();
+        const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const int lines = label->heightForWidth(label->contentsRect().width()) / label->fontMetrics().lineSpacing();
+        EXPECT_EQ(lines, static_cast<int>(rows.size()));
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <vector>
@@ -193,7 +194,8 @@ TEST_F(Layout, WindowIsForm1WithAFixedClientArea)
 }
 
 // On a screen with room for it (the tests' 1366 x 768 at a scale factor of 1) the window shows
-// the whole client area right under the menu bar, with no scroll bar.
+// the whole client area right under the menu bar, with no scroll bar, and the status line under
+// it.
 TEST_F(Layout, TheWholeBenchShowsWithoutScrollBarsWhereTheScreenHasRoom)
 {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -203,7 +205,7 @@ TEST_F(Layout, TheWholeBenchShowsWithoutScrollBarsWhereTheScreenHasRoom)
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
     EXPECT_EQ(scroll->viewport()->size(), QSize(785, 665));
     EXPECT_EQ(Client()->mapTo(Window.get(), QPoint(0, 0)), QPoint(0, Window->menuBar()->height()));
-    EXPECT_EQ(Window->size(), QSize(785, 665 + Window->menuBar()->height()));
+    EXPECT_EQ(Window->size(), QSize(785, 665 + Window->menuBar()->height() + Window->statusBar()->height()));
 }
 
 TEST_F(Layout, NamedControlsStandAtTheirPlacesWithTheirTexts)
@@ -298,7 +300,10 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
     ASSERT_NE(examples, nullptr);
     auto* check = Window->findChild<QAction*>(QStringLiteral("mnuCheckLab"));
     ASSERT_NE(check, nullptr);
-    EXPECT_EQ(tools->actions(), (QList<QAction*>{examples->menuAction(), check}));
+    auto* keys = Window->findChild<QAction*>(QStringLiteral("mnuKeys"));
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(tools->actions(), (QList<QAction*>{examples->menuAction(), check, keys}));
+    EXPECT_EQ(Cp1251Bytes(keys->text()), "\xCA\xEB\xE0\xE2\xE8\xF8\xE8");  // "Клавиши"
     EXPECT_EQ(Cp1251Bytes(examples->title()), "\xCF\xF0\xE8\xEC\xE5\xF0\xFB");  // "Примеры"
     EXPECT_EQ(Cp1251Bytes(check->text()),  // "Проверить по лабораторной..."
               HexBytes("CF F0 EE E2 E5 F0 E8 F2 FC 20 EF EE 20 EB E0 E1 EE F0 E0 F2 EE F0 ED EE E9 2E 2E 2E"));
@@ -309,6 +314,20 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
         EXPECT_EQ(entries[i]->objectName().toStdString(), Examples[i].MenuName);
         EXPECT_EQ(entries[i]->text().toStdU16String(), BenchText(Examples[i].Title));
     }
+}
+
+// The window grows by the status line under the bench, whose client area keeps its size.
+TEST_F(Layout, StatusLineStandsUnderTheBench)
+{
+    QStatusBar* bar = Window->statusBar();
+    auto* line = bar->findChild<QLabel*>(QStringLiteral("Status"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(Client()->size(), QSize(785, 665));
+    EXPECT_GE(bar->geometry().top(), Window->centralWidget()->geometry().bottom() + 1);
+    EXPECT_GE(bar->width(), 785);
+    EXPECT_EQ(line->height(), StatusLineHeight);
+    EXPECT_GE(line->width(), 700);
+    EXPECT_TRUE(line->text().isEmpty());
 }
 
 TEST_F(Layout, TabOrderRunsThroughThePanelsThenButtonsDecodeLinesAndGrids)

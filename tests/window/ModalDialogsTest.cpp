@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <gtest/gtest.h>
@@ -50,6 +51,31 @@ TEST(QtModalDialogs, MessageBoxesShowTheirTextsAsPlainText)
         EXPECT_EQ(box->icon(), c.Icon);
         EXPECT_EQ(box->standardButtons(), c.Buttons);
     }
+}
+
+// One line a key, its text plain; OK or Esc closes it.
+TEST(QtModalDialogs, KeysBoxListsOneKeyALine)
+{
+    const TKeyHelp keys[] = {{u"F8", u"<b>step</b>"}, {u"Ctrl+G", u"word"}};
+    const std::unique_ptr<QMessageBox> box = QtModalDialogs::KeysBox(QStringLiteral("Keys"), keys, nullptr);
+    const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text(), QStringLiteral("F8 \u2014 <b>step</b>\nCtrl+G \u2014 word"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Keys"));
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Ok));
+}
+
+TEST(QtModalDialogs, TextBoxAsksOneLineWithOKAndCancel)
+{
+    const std::unique_ptr<QInputDialog> box
+        = QtModalDialogs::TextBox(QStringLiteral("Go to word"), QStringLiteral("Word number (0-15):"), nullptr);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Go to word"));
+    EXPECT_EQ(box->labelText(), QStringLiteral("Word number (0-15):"));
+    EXPECT_EQ(box->inputMode(), QInputDialog::TextInput);
+    EXPECT_EQ(box->okButtonText(), QStringLiteral("OK"));
+    EXPECT_EQ(box->cancelButtonText(), QStringLiteral("Cancel"));
 }
 
 TEST(QtModalDialogs, ConfirmBoxAnswersYesByDefaultAndCancelOnEscape)

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """Reads the bench window as a screen reader does, through AT-SPI: every edit field and grid has
 a name of its own, the grids have column headers, every menu item but the trainer's empty one
-has a name and the menu of Ventrik's own holds the examples, a step changes the descriptions of
-the marked program rows, a load gives the decode lines their text as their description, and a
-field of the last word takes the focus and is in sight, scrolled into the window where the
-screen is smaller than the bench.
+has a name and the menu of Ventrik's own holds the examples, a field of the last word takes the
+focus and is in sight, scrolled into the window where the screen is smaller than the bench; a
+step pressed with the focus on its button changes the descriptions of the marked program rows,
+tells the fields it changed as changed, shows its sentence in the status bar and shows anew an
+object of the role notification named with that sentence, with the new PC, which Orca reads at
+once while the focus stays on the button; and a load gives the decode lines their text as their
+description.
 
 Run it on a display with its own session bus, for example on a screen lower than the bench:
     dbus-run-session -- xvfb-run -a -s '-screen 0 1024x400x24' tests/window/atspi-check.py build/window/ventrik
@@ -19,16 +22,18 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 WAIT_SECONDS = 30
 EDIT_FIELDS = 181
 GRIDS = 4
 EXAMPLES = 12
 # By the bench's language: the step button's name, what the program fields' names begin with,
-# before the word's number, and the name of the decode line of word 0.
+# before the word's number, the name of the decode line of word 0, what a changed field's
+# description says, and what the first step's sentence says of the next word.
 NAMES = {
-    "ru": ("Выполнить команды", "Слово ", "Расшифровка команды, слово 0"),
-    "en": ("Execute command", "Word ", "Decoded command, word 0"),
+    "ru": ("Выполнить команды", "Слово ", "Расшифровка команды, слово 0", "изменено", "следующее слово 1"),
+    "en": ("Execute command", "Word ", "Decoded command, word 0", "changed", "next word 1"),
 }
 
 
@@ -44,7 +49,8 @@ def find_application(process):
 
 
 def walk(accessible, found):
-    """Every edit field, table, push button and menu bar under accessible; a table's cells are not walked."""
+    """Every edit field, table, push button, menu bar and status bar under accessible; a table's
+    cells are not walked."""
     role = accessible.getRole()
     if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY) and accessible.getState().contains(pyatspi.STATE_EDITABLE):
         found["edits"].append(accessible)
@@ -55,15 +61,36 @@ def walk(accessible, found):
         found["buttons"].append(accessible)
     elif role == pyatspi.ROLE_MENU_BAR:
         found["menubars"].append(accessible)
+    elif role == pyatspi.ROLE_STATUS_BAR:
+        found["status bars"].append(accessible)
     for child in accessible:
         if child is not None:
             walk(child, found)
 
 
 def read(application):
-    found = {"edits": [], "tables": [], "buttons": [], "menubars": []}
+    found = {"edits": [], "tables": [], "buttons": [], "menubars": [], "status bars": []}
     walk(application, found)
     return found
+
+
+def pump(seconds, done):
+    """Runs the main loop, which delivers the bus's events, until done() or the time is up."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while not done() and time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.05)
+
+
+def status_text(found):
+    """The text of the labels in the window's status bar."""
+    texts = []
+    for bar in found["status bars"]:
+        for child in bar:
+            if child is not None and child.getRole() == pyatspi.ROLE_LABEL:
+                texts.append(child.name)
+    return " ".join(texts)
 
 
 def menu_items(accessible):
@@ -132,7 +159,7 @@ def row_descriptions(edits, word_prefix):
 
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    step_button, word_prefix, first_decode_line = NAMES[language(sys.argv[2:])]
+    step_button, word_prefix, first_decode_line, changed_word, next_word = NAMES[language(sys.argv[2:])]
     process = subprocess.Popen(sys.argv[1:], env=environment)
     failures = []
     try:
@@ -173,9 +200,36 @@ def main():
 
         before = row_descriptions(found["edits"], word_prefix)
         step = next(button for button in found["buttons"] if button.name == step_button)
+        step.queryComponent().grabFocus()
+        pump(WAIT_SECONDS, lambda: step.getState().contains(pyatspi.STATE_FOCUSED))
+        if not step.getState().contains(pyatspi.STATE_FOCUSED):
+            failures.append("the step button did not take the focus")
+        told = []
+
+        def on_showing(event):
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                told.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
         step.queryAction().doAction(0)
-        time.sleep(1)
-        after = row_descriptions(read(application)["edits"], word_prefix)
+        pump(10, lambda: any(next_word in text for text in told))
+        pyatspi.Registry.deregisterEventListener(on_showing, "object:state-changed:showing")
+        print(f"notifications shown: {told}")
+        if not any(next_word in text for text in told):
+            failures.append(f"no notification told a sentence with '{next_word}'")
+        if not step.getState().contains(pyatspi.STATE_FOCUSED):
+            failures.append("the step button lost the focus")
+        time.sleep(0.5)
+        found_after = read(application)
+        status = status_text(found_after)
+        print(f"status bar: {status}")
+        if not told or status != told[-1]:
+            failures.append("the status bar does not show the sentence told")
+        pc = next(edit for edit in found_after["edits"] if edit.name == "PC")
+        print(f"PC field: {pc.queryText().getText(0, -1)}, described as '{pc.description}'")
+        if pc.description != changed_word:
+            failures.append(f"the PC field is not described as '{changed_word}'")
+        after = row_descriptions(found_after["edits"], word_prefix)
         changed = {word: (before[word], after[word]) for word in sorted(after) if after[word] != before[word]}
         print(f"rows whose description changed after a step: {changed}")
         if sorted(changed) != [0, 1] or changed[0][1] == changed[1][1] or not all(changed[w][1] for w in (0, 1)):

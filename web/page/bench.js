@@ -1,11 +1,11 @@
 // The page: builds the bench from the layout tables of the module in the language the address
-// asks for ("?lang=en"; Russian without it), hands every click and menu command to the form
-// inside the module, and gives the form its fields, colours, caption, boxes and files; a program
-// the address carries ("#rom=...") opens as Open opens a file. One command runs at a time, as
-// in the desktop window.
+// asks for ("?lang=en"; Russian without it), hands every click, menu command and key of the
+// layout to the form inside the module, and gives the form its fields, colours, cues, status
+// line, focus, caption, boxes and files; a program the address carries ("#rom=...") opens as
+// Open opens a file. One command runs at a time, as in the desktop window.
 
 import { startModule } from './bridge.js';
-import { confirmBox, copyLink, errorBox, infoBox, labResultsBox, showTexts } from './dialogs.js';
+import { askText, confirmBox, copyLink, errorBox, infoBox, keysBox, labResultsBox, showTexts } from './dialogs.js';
 import { Files } from './files.js';
 import { createMenu } from './menu.js';
 import { installApp } from './app.js';
@@ -13,6 +13,7 @@ import { installApp } from './app.js';
 const bench = document.getElementById('Bench');
 const client = document.getElementById('Form1');
 const menuBar = document.getElementById('MainMenu1');
+const status = document.getElementById('Status');
 
 let module = null;
 let files = null;
@@ -21,6 +22,14 @@ let ended = false;
 
 // How often a file or a link handed to the page tries again while a command runs.
 const GivenFileRetryMs = 100;
+
+// A field's accessible description; an empty one takes it away.
+function describe(field, text) {
+    if (text)
+        field.setAttribute('aria-description', text);
+    else
+        field.removeAttribute('aria-description');
+}
 
 // 0x00BBGGRR as a CSS colour.
 function cssColour(bgr) {
@@ -122,7 +131,48 @@ function createGrid(place) {
     return grid;
 }
 
-// Every control in the window's tab order, the labels first (they take no focus).
+// The cue beside a program row: a triangle pointing at the row, drawn in the text colour, filled
+// for the word to execute next and an outline for the word just executed (ventrik.css).
+function createRowCue(word, { left, top, width, height }) {
+    const svg = 'http://www.w3.org/2000/svg';
+    const cue = placed(document.createElementNS(svg, 'svg'), { name: `RowCue${word}`, left, top, width, height });
+    cue.classList.add('row-cue');
+    cue.setAttribute('aria-hidden', 'true');
+    cue.setAttribute('viewBox', `0 0 ${width} ${height}`);
+    const arrow = document.createElementNS(svg, 'polygon');
+    arrow.setAttribute('points', `${width - 0.5},0.5 ${width - 0.5},${height - 0.5} 0.5,${height / 2}`);
+    cue.append(arrow);
+    return cue;
+}
+
+// The keys of the layout as the browser names them: "Ctrl+Down" is Ctrl with ArrowDown, a letter
+// is its key's place on the keyboard (so that Ctrl+G is the same key on a Russian layout).
+const KeyNames = { Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
+
+function keyMatcher(sequence) {
+    const parts = sequence.split('+');
+    const key = parts.pop();
+    const wanted = { ctrl: parts.includes('Ctrl'), shift: parts.includes('Shift'), alt: parts.includes('Alt') };
+    return event => event.ctrlKey === wanted.ctrl && event.shiftKey === wanted.shift && event.altKey === wanted.alt
+        && !event.metaKey
+        && (/^[A-Z]$/.test(key) ? event.code === `Key${key}` : event.key === (KeyNames[key] ?? key));
+}
+
+// A key of the layout runs its command from anywhere in the bench, as in the window; not while
+// a command runs (a box is open) or in the menu bar, which has keys of its own.
+function listenToKeys(keys) {
+    const matchers = keys.map(({ sequence, command }) => ({ matches: keyMatcher(sequence), command }));
+    document.addEventListener('keydown', event => {
+        const key = matchers.find(({ matches }) => matches(event));
+        if (!key || busy || ended || menuBar.contains(document.activeElement))
+            return;
+        event.preventDefault();
+        command(key.command);
+    });
+}
+
+// Every control in the window's tab order, the labels first (they take no focus), the row cues,
+// and the status line under the client area.
 function createBench(layout) {
     client.style.width = `${layout.width}px`;
     client.style.height = `${layout.height}px`;
@@ -135,9 +185,21 @@ function createBench(layout) {
         byName.set(grid.name, createGrid(grid));
     for (const name of layout.tabOrder)
         client.append(byName.get(name));
+    layout.rowCues.forEach((place, word) => client.append(createRowCue(word, place)));
+    status.style.width = `${layout.width}px`;
+    status.style.height = `${layout.statusHeight}px`;
     // Leaving the menu with the focus nowhere before puts it on the bench's first field.
     const first = byName.get(layout.tabOrder[0]);
     createMenu(menuBar, layout.menu, layout.menuKey, { choose: command, idle: () => !busy && !ended, home: first });
+    listenToKeys(layout.keys);
+}
+
+// The status line; a text the line already shows is told again with a blank that cannot be
+// seen after it, so that the live region changes and a screen reader reads it once more.
+const Again = '\u00a0';
+
+function setStatus(text) {
+    status.textContent = status.textContent === text ? text + Again : text;
 }
 
 // The smallest text of the bench, and the smallest it may be drawn at.
@@ -224,19 +286,34 @@ module = await startModule({
             field.style.backgroundColor = colour === null ? '' : cssColour(colour);
             field.classList.toggle('marked', colour !== null);
         },
-        setFieldDescription: (name, text) => {
+        setFieldDescription: (name, text) => describe(document.getElementById(name), text),
+        setRowCue: (word, cue) => {
+            document.getElementById(`RowCue${word}`).dataset.cue = ['', 'done', 'next'][cue];
+        },
+        setChanged: (name, text) => {
             const field = document.getElementById(name);
-            if (text)
-                field.setAttribute('aria-description', text);
-            else
-                field.removeAttribute('aria-description');
+            field.classList.toggle('changed', text !== '');
+            describe(field, text);
+        },
+        setStatus,
+        focusedControl: () => {
+            const focus = document.activeElement;
+            return client.contains(focus) ? focus.closest('[id]').id : '';
+        },
+        focusField: name => {
+            const field = document.getElementById(name);
+            field.focus();
+            field.select();
         },
         setCaption: text => {
             document.title = text;
             document.getElementById('Caption').textContent = text;
         },
     },
-    boxes: { confirm: confirmBox, showError: errorBox, inform: infoBox, showLabResults: labResultsBox, copyLink },
+    boxes: {
+        confirm: confirmBox, showError: errorBox, inform: infoBox, showLabResults: labResultsBox, copyLink,
+        showKeys: keysBox, askText,
+    },
     files: {
         execute: dialog => files.execute(dialog),
         fetch: (name, size) => files.fetch(name, size),
@@ -255,7 +332,7 @@ module = await startModule({
 files = new Files(module.fs);
 const layout = module.layout();
 document.documentElement.lang = layout.lang;
-showTexts(layout.texts);
+showTexts(layout);
 document.querySelector('#Ended .ended').textContent = layout.texts.ended;
 document.querySelector('#Ended .again').textContent = layout.texts.endedAgain;
 createBench(layout);

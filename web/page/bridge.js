@@ -15,8 +15,12 @@ async function settled(work, failed) {
 
 // Loads the module, its bench in the language of the code `language` (Russian for any other).
 // `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
-// (empty: none), setCaption; `boxes`: confirm (the answering button's value), showError, inform,
-// showLabResults (a lab's results), copyLink (a program's link: the clipboard or a box);
+// (empty: none), setRowCue (word, 0 none, 1 just executed, 2 next), setChanged (field, its
+// description; empty: not changed), setStatus, focusedControl (an id, or ''), focusField,
+// setCaption; `boxes`: confirm (the answering button's value), showError, inform,
+// showLabResults (a lab's results), copyLink (a program's link: true on the clipboard, false
+// shown in a box),
+// showKeys (title, [{ key, help }]), askText (title, label: the text typed, or null);
 // `files`: execute, fetch, bindOpened, deliver; `end`: the window closed. `wasmBinary`: the
 // module's code where the page carries it itself.
 export async function startModule({ language, view, boxes, files, end, wasmBinary }) {
@@ -34,12 +38,19 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         setEditText: view.setEditText,
         setFieldColour: view.setFieldColour,
         setFieldDescription: view.setFieldDescription,
+        setRowCue: view.setRowCue,
+        setChanged: view.setChanged,
+        setStatus: view.setStatus,
+        focusedControl: view.focusedControl,
+        focusField: view.focusField,
         setCaption: view.setCaption,
         confirm: text => settled(() => boxes.confirm(text), ''),
         showError: text => settled(() => boxes.showError(text)),
         inform: (title, text) => settled(() => boxes.inform(title, text)),
         showLabResults: results => settled(() => boxes.showLabResults(results)),
-        copyLink: link => settled(() => boxes.copyLink(link)),
+        copyLink: link => settled(() => boxes.copyLink(link), false),
+        showKeys: (title, keys) => settled(() => boxes.showKeys(title, keys)),
+        askText: (title, label) => settled(() => boxes.askText(title, label), null),
         execute: dialog => settled(() => files.execute(dialog), null),
         fetch: (name, size) => settled(() => files.fetch(name, size), false),
         bindOpened: () => files.bindOpened(),

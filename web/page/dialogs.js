@@ -1,11 +1,25 @@
 // The modal boxes of the page: the confirmation prompt, the error box, the information box, the
-// save dialogs of the download path, the box of a lab's results and the box of a program's link.
-// Each is a <dialog> shown modally; its promise settles with the answer.
-// Texts are set as plain text, never as markup; their lines are broken by line feeds. The
-// boxes' own texts come from the module (showTexts), in the bench's language.
+// box of keys, the box that asks for a text, the save dialogs of the download path, the box of a
+// lab's results and the box of a program's link. Each is a <dialog> shown modally; its promise
+// settles with the answer. Texts are set as plain text, never as markup; their lines are broken
+// by line feeds. The boxes' own texts come from the module (showTexts), in the bench's language;
+// those the trainer shows in its toolkit's English, and its error messages, are marked as
+// English for a screen reader.
 
 // The page's texts, as the layout gives them.
 let texts = null;
+// The names of those texts that are English whatever the bench's language, and the language of
+// the error messages; empty when the bench speaks English itself.
+let englishTexts = new Set();
+let messageLang = '';
+
+// Marks an element that shows the page's text `name` as English when it is.
+function markLanguage(element, name) {
+    if (englishTexts.has(name))
+        element.lang = 'en';
+    else
+        element.removeAttribute('lang');
+}
 // The letters that answer the confirmation box as its buttons' access keys do.
 let confirmKeys = {};
 
@@ -24,23 +38,42 @@ function labelButton(button, text) {
     return button.accessKey;
 }
 
-// The boxes' titles and buttons, and the name dialogs' texts: the module's `texts`.
-export function showTexts(pageTexts) {
-    texts = pageTexts;
-    document.getElementById('ConfirmTitle').textContent = texts.confirmTitle;
+// A box's button with the page's text `name`.
+function nameButton(button, name) {
+    markLanguage(button, name);
+    return labelButton(button, texts[name]);
+}
+
+// The boxes' titles and buttons, and the name dialogs' texts: the layout's `texts`, in the
+// language `lang`; `englishTexts` and `messageLang` say which are English in any language.
+export function showTexts(layout) {
+    texts = layout.texts;
+    const english = layout.lang === 'en';
+    englishTexts = new Set(english ? [] : layout.englishTexts);
+    messageLang = english ? '' : layout.messageLang;
+    const confirmTitle = document.getElementById('ConfirmTitle');
+    confirmTitle.textContent = texts.confirmTitle;
+    markLanguage(confirmTitle, 'confirmTitle');
     confirmKeys = {};
-    for (const [value, text] of [['Yes', texts.yes], ['No', texts.no], ['Cancel', texts.cancel]]) {
-        const key = labelButton(document.querySelector(`#ConfirmDialog button[value="${value}"]`), text);
+    for (const [value, name] of [['Yes', 'yes'], ['No', 'no'], ['Cancel', 'cancel']]) {
+        const key = nameButton(document.querySelector(`#ConfirmDialog button[value="${value}"]`), name);
         if (key)
             confirmKeys[key] = value;
     }
-    document.getElementById('ErrorTitle').textContent = texts.errorTitle;
-    labelButton(document.querySelector('#ErrorDialog button[value="OK"]'), texts.ok);
-    labelButton(document.querySelector('#InfoDialog button[value="OK"]'), texts.ok);
-    labelButton(document.querySelector('#LabResults button[value="OK"]'), texts.ok);
+    const errorTitle = document.getElementById('ErrorTitle');
+    errorTitle.textContent = texts.errorTitle;
+    markLanguage(errorTitle, 'errorTitle');
+    if (messageLang)
+        document.getElementById('ErrorMessage').lang = messageLang;
+    nameButton(document.querySelector('#ErrorDialog button[value="OK"]'), 'ok');
+    nameButton(document.querySelector('#KeysDialog button[value="OK"]'), 'ok');
+    nameButton(document.querySelector('#AskDialog button[value="OK"]'), 'ok');
+    nameButton(document.querySelector('#AskDialog button[value="Cancel"]'), 'cancel');
+    nameButton(document.querySelector('#InfoDialog button[value="OK"]'), 'ok');
+    nameButton(document.querySelector('#LabResults button[value="OK"]'), 'ok');
     document.getElementById('LinkTitle').textContent = texts.linkTitle;
     document.querySelector('#LinkDialog label').textContent = texts.linkLabel;
-    labelButton(document.querySelector('#LinkDialog button[value="OK"]'), texts.ok);
+    nameButton(document.querySelector('#LinkDialog button[value="OK"]'), 'ok');
 }
 
 // Shows a dialog and resolves with the value of the button that closed it, or "" for Esc.
@@ -89,6 +122,38 @@ export async function infoBox(title, text) {
     await answer(dialog);
 }
 
+// The box of keys: one row a key, the key as the row's header and what it does beside it; OK or
+// Esc closes it.
+export async function keysBox(title, keys) {
+    const dialog = document.getElementById('KeysDialog');
+    dialog.querySelector('.caption').textContent = title;
+    const rows = keys.map(({ key, help }) => {
+        const row = document.createElement('tr');
+        const name = document.createElement('th');
+        name.scope = 'row';
+        name.textContent = key;
+        const does = document.createElement('td');
+        does.textContent = help;
+        row.append(name, does);
+        return row;
+    });
+    dialog.querySelector('tbody').replaceChildren(...rows);
+    await answer(dialog);
+}
+
+// The box that asks for one line of text under `label`: the text typed, or null for Cancel or
+// Esc.
+export async function askText(title, label) {
+    const dialog = document.getElementById('AskDialog');
+    const field = document.getElementById('AskText');
+    dialog.querySelector('.caption').textContent = title;
+    dialog.querySelector('label').textContent = label;
+    field.value = '';
+    const shown = answer(dialog);
+    field.focus();
+    return (await shown) === 'OK' ? field.value : null;
+}
+
 // The save dialog of the download path for the form's dialog `name`, made from the page's
 // template on first use.
 function nameDialogOf(name) {
@@ -99,13 +164,19 @@ function nameDialogOf(name) {
     dialog.id = name;
     dialog.setAttribute('aria-labelledby', `${name}Title`);
     dialog.querySelector('.caption').id = `${name}Title`;
-    dialog.querySelector('.caption').textContent = texts.saveAsTitle;
+    const caption = dialog.querySelector('.caption');
+    caption.textContent = texts.saveAsTitle;
+    markLanguage(caption, 'saveAsTitle');
     dialog.querySelector('input').id = `${name}Name`;
-    dialog.querySelector('label').htmlFor = `${name}Name`;
-    dialog.querySelector('label').textContent = texts.fileName;
-    dialog.querySelector('.type').textContent = texts.saveAsType;
-    labelButton(dialog.querySelector('button[value="OK"]'), texts.ok);
-    labelButton(dialog.querySelector('button[value="Cancel"]'), texts.cancel);
+    const label = dialog.querySelector('label');
+    label.htmlFor = `${name}Name`;
+    label.textContent = texts.fileName;
+    markLanguage(label, 'fileName');
+    const type = dialog.querySelector('.type');
+    type.textContent = texts.saveAsType;
+    markLanguage(type, 'saveAsType');
+    nameButton(dialog.querySelector('button[value="OK"]'), 'ok');
+    nameButton(dialog.querySelector('button[value="Cancel"]'), 'cancel');
     document.body.append(dialog);
     return dialog;
 }
@@ -155,19 +226,6 @@ export async function labResultsBox({ title, heading, columns, rows, summary }) 
     await shown;
 }
 
-// Has a screen reader read the text without moving the focus, also when it is the text it read
-// last.
-function announce(text) {
-    const status = document.getElementById('Announce');
-    status.textContent = '';
-    setTimeout(() => {
-        status.textContent = text;
-    }, AnnounceDelayMs);
-}
-
-// Long enough for a screen reader to notice that the announcement was emptied first.
-const AnnounceDelayMs = 100;
-
 // The box that shows a program's link to copy by hand, the link selected.
 async function linkBox(address) {
     const dialog = document.getElementById('LinkDialog');
@@ -180,17 +238,17 @@ async function linkBox(address) {
 }
 
 // The page's address with the program's link after its "#" (without the address's query, whose
-// choices are this session's), on the clipboard, which is then announced; where the browser
-// refuses the clipboard, in a box to copy it by hand.
+// choices are this session's), on the clipboard: true; where the browser refuses the clipboard,
+// in a box to copy it by hand: false.
 export async function copyLink(link) {
     const address = new URL(location.href);
     address.search = '';
     address.hash = link;
     try {
         await navigator.clipboard.writeText(address.href);
+        return true;
     } catch {
         await linkBox(address.href);
-        return;
+        return false;
     }
-    announce(texts.linkCopied);
 }

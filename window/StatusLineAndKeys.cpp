@@ -1,0 +1,44 @@
+// The window's additions beside the bench: the status line under the client area and the keys
+// of the layout table, each running its command from anywhere in the window.
+
+#include <QLabel>
+#include <QShortcut>
+#include <QStatusBar>
+
+#include "BenchWindow.h"
+#include "Layout.h"
+
+namespace {
+
+QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+// The status bar of the window, which Orca also reads on its own command; it holds one line,
+// two lines of text high, that a long sentence wraps in.
+void TBenchWindow::CreateStatusLine()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusLine"));
+    bar->setSizeGripEnabled(false);
+    Status = new QLabel(bar);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setTextFormat(Qt::PlainText);
+    Status->setWordWrap(true);
+    Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Status->setFixedHeight(StatusLineHeight);
+    bar->addWidget(Status, 1);
+}
+
+// A key's command runs as its button's or menu entry's click does, whatever control has the
+// focus; a modal box blocks it as it blocks the window.
+void TBenchWindow::CreateKeys()
+{
+    for (const TKey& key : Keys()) {
+        if (key.Command.empty())
+            continue;
+        auto* shortcut = new QShortcut(QKeySequence(Latin(key.Sequence)), this);
+        shortcut->setObjectName(Latin(key.Command) + QStringLiteral("Key"));
+        connect(shortcut, &QShortcut::activated, this, [this, command = key.Command] { Command(command); });
+    }
+}
