@@ -19,8 +19,7 @@ TRunComparison CompareRuns(const TMachineState& reference, const TMachineState& 
     TRunComparison comparison{};
     TMachineState ours = reference;
     TMachineState theirs = candidate;
-    bool bothHalted = false;
-    while (comparison.Steps < limit.Steps && !(limit.UntilHalt && bothHalted)) {
+    while (comparison.Steps < limit.Steps && !(limit.UntilHalt && comparison.Halted)) {
         const TMachineState oursBefore = ours;
         const TMachineState theirsBefore = theirs;
         StepMachine(ours);
@@ -31,8 +30,8 @@ TRunComparison CompareRuns(const TMachineState& reference, const TMachineState& 
             break;
         }
         // Halted as RunSteps has it: the step left the whole record unchanged.
-        bothHalted = std::memcmp(&oursBefore, &ours, sizeof ours) == 0
-                     && std::memcmp(&theirsBefore, &theirs, sizeof theirs) == 0;
+        comparison.Halted = std::memcmp(&oursBefore, &ours, sizeof ours) == 0
+                            && std::memcmp(&theirsBefore, &theirs, sizeof theirs) == 0;
     }
     return comparison;
 }

@@ -49,6 +49,7 @@ struct TRunDifference {
 
 struct TRunComparison {
     std::uint64_t Steps;                       // the steps run, up to and with the differing one
+    bool Halted;                               // the last step left both whole records unchanged
     std::optional<TRunDifference> Difference;  // none: the runs stayed alike for every step
 };
 

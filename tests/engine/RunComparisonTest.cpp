@@ -24,6 +24,14 @@ TMicroWord Sequencer(Byte CA, Byte AR)
     return state.ProgMem[0];
 }
 
+// The same word writing its result, 0000, into RON0.
+TMicroWord ClearingRON0(Byte CA, Byte AR)
+{
+    TMicroWord word = Sequencer(CA, AR);
+    word.M1 = 3;  // RON(B) = F, B = 0
+    return word;
+}
+
 constexpr Byte Jmp = 1;
 constexpr Byte Jnxt = 2;
 constexpr Byte Jz = 12;
@@ -108,29 +116,47 @@ struct TComparisonCase {
     std::vector<std::pair<int, TMicroWord>> CandidateWords;
     TRunLimit Limit;
     std::uint64_t Steps;  // the steps run
+    bool Halted;          // both had halted at the last step
     std::uint64_t Step;   // the step the runs part at; 0 when they stay alike
     std::string Fields;   // as Listed gives them, after that step
 };
 
 // The default program runs word after word and never halts; a word that jumps to itself halts it.
 const TComparisonCase ComparisonCases[] = {
-    {"same program", {{3, Sequencer(Jmp, 9)}}, {{3, Sequencer(Jmp, 9)}}, {40, false}, 40, 0, ""},
+    {"same program", {{3, Sequencer(Jmp, 9)}}, {{3, Sequencer(Jmp, 9)}}, {40, false}, 40, false, 0, ""},
     {"words that differ in a field the step does not use",
      {},
      {{2, Sequencer(Jnxt, 7)}},  // Jnxt ignores AR
      {40, false},
      40,
+     false,
      0,
      ""},
-    {"part at the first step", {}, {{0, Sequencer(Jmp, 5)}}, {40, false}, 1, 1, "PC=0001/0101 VU1Out=0001/0101 "},
-    {"part late", {}, {{9, Sequencer(Jmp, 2)}}, {40, false}, 10, 10, "PC=1010/0010 VU1Out=1010/0010 "},
-    {"part after the last step", {}, {{9, Sequencer(Jmp, 2)}}, {9, false}, 9, 0, ""},
-    {"until halt: both halt alike", {{2, Sequencer(Jmp, 2)}}, {{2, Sequencer(Jz, 2)}}, {40, true}, 3, 0, ""},
+    {"part at the first step",
+     {},
+     {{0, Sequencer(Jmp, 5)}},
+     {40, false},
+     1,
+     false,
+     1,
+     "PC=0001/0101 VU1Out=0001/0101 "},
+    {"part late", {}, {{9, Sequencer(Jmp, 2)}}, {40, false}, 10, false, 10, "PC=1010/0010 VU1Out=1010/0010 "},
+    {"part after the last step", {}, {{9, Sequencer(Jmp, 2)}}, {9, false}, 9, false, 0, ""},
+    {"until halt: both halt alike", {{2, Sequencer(Jmp, 2)}}, {{2, Sequencer(Jz, 2)}}, {40, true}, 3, true, 0, ""},
+    {"steps: runs that halt alike run to the limit",
+     {{2, Sequencer(Jmp, 2)}},
+     {{2, Sequencer(Jz, 2)}},
+     {10, false},
+     10,
+     true,
+     0,
+     ""},
     {"until halt: the reference halts first",
      {{2, Sequencer(Jmp, 2)}},
      {{5, Sequencer(Jmp, 5)}},
      {40, true},
      3,
+     false,
      3,
      "PC=0010/0011 VU1Out=0010/0011 "},
     {"until halt: the candidate halts first",
@@ -138,9 +164,18 @@ const TComparisonCase ComparisonCases[] = {
      {{2, Sequencer(Jmp, 2)}},
      {40, true},
      3,
+     false,
      3,
      "PC=0011/0010 VU1Out=0011/0010 "},
-    {"until halt: the limit stops runs that never halt", {}, {}, {40, true}, 40, 0, ""},
+    {"until halt: a step that only clears bits beyond a width parts nothing and halts neither",
+     {{2, ClearingRON0(Jmp, 2)}},
+     {{2, Sequencer(Jmp, 2)}},
+     {40, true},
+     4,
+     true,
+     0,
+     ""},
+    {"until halt: the limit stops runs that never halt", {}, {}, {40, true}, 40, false, 0, ""},
 };
 
 TEST(RunComparison, HandPairs)
@@ -149,6 +184,7 @@ TEST(RunComparison, HandPairs)
         SCOPED_TRACE(c.Name);
         TMachineState reference = Cleared();
         reference.RON[1] = 0b0110;
+        reference.RON[0] = 0x30;  // 0000, with bits beyond its width that no step reads
         TMachineState candidate = reference;
         for (const auto& [address, word] : c.ReferenceWords)
             reference.ProgMem[address] = word;
@@ -158,6 +194,7 @@ TEST(RunComparison, HandPairs)
         const TRunComparison comparison = CompareRuns(reference, candidate, c.Limit);
 
         EXPECT_EQ(comparison.Steps, c.Steps);
+        EXPECT_EQ(comparison.Halted, c.Halted);
         ASSERT_EQ(comparison.Difference.has_value(), c.Step != 0);
         if (!comparison.Difference)
             continue;
@@ -228,10 +265,15 @@ TEST(RunComparison, RandomPairsAgreeWithEachProgramRunAlone)
 
         const TRunComparison comparison = CompareRuns(reference, candidate, limit);
 
+        const auto same
+            = [](const TMachineState& x, const TMachineState& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
         ASSERT_EQ(comparison.Difference.has_value(), expected != 0);
         if (!comparison.Difference) {
             EXPECT_EQ(comparison.Steps, longer);
-            halted += limit.UntilHalt && longer < limit.Steps;
+            const bool bothStill = longer > 0 && same(At(ours, reference, longer), At(ours, reference, longer - 1))
+                                   && same(At(theirs, candidate, longer), At(theirs, candidate, longer - 1));
+            EXPECT_EQ(comparison.Halted, bothStill);
+            halted += bothStill;
             continue;
         }
         ++parted;
@@ -239,8 +281,6 @@ TEST(RunComparison, RandomPairsAgreeWithEachProgramRunAlone)
         const TRunDifference& d = *comparison.Difference;
         EXPECT_EQ(d.Step, expected);
         EXPECT_EQ(comparison.Steps, expected);
-        const auto same
-            = [](const TMachineState& x, const TMachineState& y) { return std::memcmp(&x, &y, sizeof x) == 0; };
         EXPECT_TRUE(same(d.ReferenceBefore, At(ours, reference, expected - 1)));
         EXPECT_TRUE(same(d.CandidateBefore, At(theirs, candidate, expected - 1)));
         EXPECT_TRUE(same(d.ReferenceAfter, At(ours, reference, expected)));
