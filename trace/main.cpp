@@ -2,7 +2,7 @@
 // what each step did; with expectations or several files it grades each file, and with a lab
 // file it grades each file against the lab's cases; with a reference program it finds where a
 // file's run parts from the reference's. Wrong arguments, an unreadable file being
-// traced, an unreadable lab file and a failed write end the run with one line on stderr and
+// traced or compared, an unreadable lab file and a failed write end the run with one line on stderr and
 // exit status 2; a reader that closed the pipe too (SIGPIPE is ignored, so that the write
 // fails instead of the process dying with status 141).
 
@@ -14,13 +14,13 @@
 #include "CompareFormat.h"
 #include "Errors.h"
 #include "Grade.h"
-#include "RunComparison.h"
 #include "GradeFormat.h"
 #include "HexRecord.h"
 #include "HostText.h"
 #include "InOutError.h"
 #include "LabFile.h"
 #include "LabGrade.h"
+#include "RunComparison.h"
 #include "StandardOutput.h"
 #include "StepDescription.h"
 #include "StepRun.h"
