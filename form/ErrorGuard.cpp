@@ -30,6 +30,8 @@ constexpr THandler ClickHandlers[] = {
     {"mnuReport", &TForm1::mnuReportClick},
     {"mnuCheckLab", &TForm1::mnuCheckLabClick},
     {"mnuCopyLink", &TForm1::mnuCopyLinkClick},
+    {"mnuStepBack", &TForm1::mnuStepBackClick},
+    {"mnuHistory", &TForm1::mnuHistoryClick},
     {"mnuKeys", &TForm1::mnuKeysClick},
     {"NextWord", &TForm1::NextWordKey},
     {"PreviousWord", &TForm1::PreviousWordKey},

@@ -1,0 +1,112 @@
+// The history of the run on the bench: the one place where a command that replaces the machine
+// starts it afresh, the step back, a row of the history view made when asked for, and the bench
+// taken to a row, shown as it was shown after that step.
+
+#include <cstring>
+#include <string>
+
+#include "Catalogue.h"
+#include "Layout.h"
+#include "StepSentence.h"
+#include "TForm1.h"
+
+namespace {
+
+std::u16string Number(std::size_t value)
+{
+    const std::string digits = std::to_string(value);
+    return {digits.begin(), digits.end()};
+}
+
+bool SameRecord(const TMachineState& x, const TMachineState& y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+}  // namespace
+
+void TForm1::MachineReplaced()
+{
+    ForgetStep();
+    StartHistory();
+    HistoryMoved();
+}
+
+void TForm1::StartHistory()
+{
+    History.Start(Machine);
+    StartPrevPC = PrevPC;
+    StartMarked = Marked;
+    StartTexts.clear();
+    for (const TControl& control : Controls())
+        if (control.Kind == TControlKind::Edit)
+            StartTexts.emplace_back(control.Name, View.EditText(control.Name));
+}
+
+void TForm1::RecordStep(const TMachineState& before, const TStepDescription& step)
+{
+    if (!History.Started() || !SameRecord(History.Current(), before))
+        StartHistory();
+    History.Record(ChangedBytes(step));
+}
+
+std::size_t TForm1::HistoryRows() const { return History.Started() ? History.Count() + 1 : 0; }
+
+std::size_t TForm1::HistoryRowShown() const { return History.Position(); }
+
+TForm1::THistoryRow TForm1::HistoryRow(std::size_t row) const
+{
+    if (row == 0)
+        return {Number(0), {}, std::u16string(BenchText("History.Start"))};
+    const TStepDescription step = DescribeStep(History.RecordAfter(row - 1));
+    return {Number(row), Number(step.Word), StepSentence(step, BenchLanguage())};
+}
+
+void TForm1::mnuStepBackClick()
+{
+    if (!History.Back()) {
+        SetStatus(std::u16string(BenchText("Status.NoStepBack")));
+        return;
+    }
+    ShowHistoryPosition();
+}
+
+void TForm1::mnuHistoryClick() { View.ShowHistory(); }
+
+void TForm1::GoToHistoryRow(std::size_t row)
+{
+    if (!History.Started())
+        return;
+    History.GoTo(row);
+    ShowHistoryPosition();
+}
+
+bool TForm1::ChooseHistoryRow(std::size_t row)
+{
+    return Guarded([this, row] { GoToHistoryRow(row); });
+}
+
+// After a step, as the step showed it (ShowStep, with PrevPC the word it executed); at the start,
+// as the command that replaced the machine left the bench: its fields, its marker, no field
+// marked as changed.
+void TForm1::ShowHistoryPosition()
+{
+    Machine = History.Current();
+    if (History.Position() > 0) {
+        const TMachineState before = History.BeforeCurrent();
+        PrevPC = before.PC;
+        ShowStep(DescribeStep(before));
+    } else {
+        PrevPC = StartPrevPC;
+        for (const auto& [field, text] : StartTexts)
+            View.SetEditText(field, text);
+        ReSetMarker();
+        if (StartMarked) {
+            PaintRow(StartMarked->JustExecuted, PrevPCColour, PrevPCDescription(), TRowCue::JustExecuted);
+            PaintRow(StartMarked->Next, CurrentColour, CurrentDescription(), TRowCue::Next);
+            Marked = StartMarked;
+        }
+        ForgetStep();
+        SetStatus(FillText(BenchText("Status.HistoryStart"), {Number(Machine.PC & 15)}));
+    }
+    HistoryMoved();
+}
+
+void TForm1::HistoryMoved() { View.HistoryChanged(HistoryRows(), HistoryRowShown()); }
