@@ -1,0 +1,134 @@
+// The step back and the history in the page: steps taken with F8 and walked back with Shift+F8
+// leave the bench as it was; F9 opens the history under the bench, a list box that renders only
+// the rows in sight, tells each row's place in the whole list, moves by the keyboard and takes
+// the bench to the row chosen; axe-core finds nothing wrong with it open.
+
+import assert from 'node:assert/strict';
+
+import { axeViolations, cp1251, eachBrowser, programEdit, test, toolsMenu } from './support.mjs';
+
+// Every field's text and cue and every row's colour and cue: what the bench shows.
+const benchOf = page => page.evaluate(() => {
+    const fields = [...document.querySelectorAll('#Form1 input')].map(field =>
+        `${field.id}=${field.value}${field.classList.contains('changed') ? '*' : ''}`
+        + `${field.getAttribute('aria-description') ?? ''}${field.style.backgroundColor}`);
+    const cues = [...document.querySelectorAll('.row-cue')].map(cue => cue.dataset.cue ?? '');
+    return [...fields, ...cues].join('\n');
+});
+
+// Presses a key and waits until the command it ran has told its result in the status line (a
+// text told twice changes too: it gains a blank).
+async function pressAndWait(page, key, modifier = null) {
+    const before = await page.$eval('#Status', status => status.textContent);
+    if (modifier)
+        await page.keyboard.down(modifier);
+    await page.keyboard.press(key);
+    if (modifier)
+        await page.keyboard.up(modifier);
+    await page.waitForFunction(told => document.getElementById('Status').textContent !== told, {}, before);
+}
+
+// A program and registers of a fixed sequence of random values, typed into the panels, loaded.
+async function loadRandom(page, seed) {
+    await page.evaluate((seed, last) => {
+        let state = seed;
+        const next = () => (state = (state * 1103515245 + 12345) % 2147483648) >> 16;
+        for (let number = 1; number <= last; ++number)
+            document.getElementById(`Edit${number}`).value = (next() % 16).toString(2).padStart(4, '0');
+    }, seed, 148);
+    await page.click('#Button2');
+    await page.waitForFunction(() => document.getElementById('Status').textContent !== '');
+}
+
+const listOf = page => page.$eval('#HistoryList', list => ({
+    focused: document.activeElement === list,
+    rendered: list.children.length,
+    setsize: [...new Set([...list.children].map(option => option.getAttribute('aria-setsize')))],
+    selected: [...list.querySelectorAll('[aria-selected="true"]')].map(option => option.getAttribute('aria-posinset')),
+    active: list.getAttribute('aria-activedescendant'),
+}));
+
+eachBrowser(bench => {
+    test('steps walked back with Shift+F8 leave the bench as it was before them', async t => {
+        const page = await bench.open(t);
+        for (const [steps, seed] of [[3, 1], [1000, 2]]) {
+            await loadRandom(page, seed);
+            const before = await benchOf(page);
+            await page.focus(`#${programEdit(2, 3)}`);
+            let afterFirst = '';
+            for (let k = 0; k < steps; ++k) {
+                await pressAndWait(page, 'F8');
+                if (k === 0)
+                    afterFirst = await benchOf(page);
+            }
+            for (let k = steps; k > 0; --k) {
+                await pressAndWait(page, 'F8', 'Shift');
+                if (k === 2)
+                    assert.equal(await benchOf(page), afterFirst, `${steps} steps: back to the first`);
+            }
+            assert.equal(await benchOf(page), before, `${steps} steps walked back`);
+        }
+    });
+
+    test('F9 opens the history: rows in sight only, each told its place, the keyboard and a click choose', async t => {
+        const page = await bench.open(t, '?lang=en');
+        await loadRandom(page, 3);
+        await page.focus('#Edit1');
+        const shown = [await benchOf(page)];
+        for (let k = 0; k < 300; ++k) {
+            await pressAndWait(page, 'F8');
+            shown.push(await benchOf(page));
+        }
+        await page.keyboard.press('F9');
+        await page.waitForFunction(() => !document.getElementById('HistoryPanel').hidden);
+        const open = await listOf(page);
+        assert.equal(open.focused, true);
+        assert.ok(open.rendered < 40, `${open.rendered} rows rendered of 301`);
+        assert.deepEqual(open.setsize, ['301']);
+        assert.deepEqual(open.selected, ['301']);
+        assert.equal(open.active, 'HistoryRow300');
+        const heading = await page.$eval('.history-head', head => head.textContent);
+        assert.equal(heading, 'StepWordWhat it did');
+        const last = await page.$eval('#HistoryRow300', row => [...row.children].map(cell => cell.textContent));
+        const status = await page.$eval('#Status', status => status.textContent);
+        assert.deepEqual(last.slice(0, 1), ['300']);
+        assert.equal(last[2], status.replace(/\u00a0$/, ''));
+
+        // Home, then Down twice and Enter: the bench after step 2.
+        await page.keyboard.press('Home');
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.press('ArrowDown');
+        await pressAndWait(page, 'Enter');
+        assert.equal(await benchOf(page), shown[2]);
+        assert.deepEqual((await listOf(page)).selected, ['3']);
+        // End renders the last rows again; a click on one goes there.
+        await page.keyboard.press('End');
+        await page.waitForSelector('#HistoryRow298');
+        const before = await page.$eval('#Status', status => status.textContent);
+        await page.click('#HistoryRow298');
+        await page.waitForFunction(told => document.getElementById('Status').textContent !== told, {}, before);
+        assert.equal(await benchOf(page), shown[298]);
+
+        // Shift+F8 from the list; a step after it drops the steps after the bench's.
+        await pressAndWait(page, 'F8', 'Shift');
+        assert.equal(await benchOf(page), shown[297]);
+        await pressAndWait(page, 'F8');
+        assert.deepEqual((await listOf(page)).setsize, ['299']);
+        assert.deepEqual(await axeViolations(page), [], 'the history open');
+    });
+
+    test('the menu Tools holds the step back and the history', async t => {
+        const page = await bench.open(t);
+        await loadRandom(page, 4);
+        await page.click('#Button5');
+        await page.waitForFunction(() => document.getElementById('PCEdit').classList.contains('changed'));
+        await toolsMenu(page, 'mnuStepBack');
+        await page.waitForFunction(() => document.querySelectorAll('#Form1 input.changed').length === 0);
+        // "Начало прогона, ..."
+        const status = await page.$eval('#Status', status => status.textContent);
+        assert.ok(status.startsWith(cp1251('CD E0 F7 E0 EB EE 20 EF F0 EE E3 F0 EE ED E0')), status);
+        await toolsMenu(page, 'mnuHistory');
+        await page.waitForFunction(() => document.activeElement.id === 'HistoryList');
+        assert.deepEqual((await listOf(page)).setsize, ['2']);
+    });
+});
