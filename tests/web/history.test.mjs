@@ -48,25 +48,49 @@ const listOf = page => page.$eval('#HistoryList', list => ({
     active: list.getAttribute('aria-activedescendant'),
 }));
 
+// The same keys sent inside the page, each once the command before it has told its result: a
+// long walk without a round trip to the browser per key.
+function walkInPage(page, steps, back = steps) {
+    return page.evaluate(async (steps, back) => {
+        const status = document.getElementById('Status');
+        const field = document.getElementById('Edit20');
+        const press = async shiftKey => {
+            const told = status.textContent;
+            field.dispatchEvent(new KeyboardEvent('keydown', { key: 'F8', code: 'F8', shiftKey, bubbles: true }));
+            while (status.textContent === told)
+                await new Promise(resolve => setTimeout(resolve, 0));
+        };
+        for (let k = 0; k < steps; ++k)
+            await press(false);
+        for (let k = 0; k < back; ++k)
+            await press(true);
+    }, steps, back);
+}
+
 eachBrowser(bench => {
     test('steps walked back with Shift+F8 leave the bench as it was before them', async t => {
         const page = await bench.open(t);
-        for (const [steps, seed] of [[3, 1], [1000, 2]]) {
+        // A few by the real keys.
+        await loadRandom(page, 1);
+        const before = await benchOf(page);
+        await page.focus(`#${programEdit(2, 3)}`);
+        const shown = [];
+        for (let k = 0; k < 3; ++k) {
+            await pressAndWait(page, 'F8');
+            shown.push(await benchOf(page));
+        }
+        await pressAndWait(page, 'F8', 'Shift');
+        assert.equal(await benchOf(page), shown[1], 'back to step 2');
+        await pressAndWait(page, 'F8', 'Shift');
+        assert.equal(await benchOf(page), shown[0], 'back to step 1');
+        await pressAndWait(page, 'F8', 'Shift');
+        assert.equal(await benchOf(page), before, 'back to the load');
+
+        for (const [steps, seed] of [[100, 2], [1000, 3]]) {
             await loadRandom(page, seed);
-            const before = await benchOf(page);
-            await page.focus(`#${programEdit(2, 3)}`);
-            let afterFirst = '';
-            for (let k = 0; k < steps; ++k) {
-                await pressAndWait(page, 'F8');
-                if (k === 0)
-                    afterFirst = await benchOf(page);
-            }
-            for (let k = steps; k > 0; --k) {
-                await pressAndWait(page, 'F8', 'Shift');
-                if (k === 2)
-                    assert.equal(await benchOf(page), afterFirst, `${steps} steps: back to the first`);
-            }
-            assert.equal(await benchOf(page), before, `${steps} steps walked back`);
+            const loaded = await benchOf(page);
+            await walkInPage(page, steps);
+            assert.equal(await benchOf(page), loaded, `${steps} steps walked back`);
         }
     });
 
@@ -74,11 +98,16 @@ eachBrowser(bench => {
         const page = await bench.open(t, '?lang=en');
         await loadRandom(page, 3);
         await page.focus('#Edit1');
-        const shown = [await benchOf(page)];
-        for (let k = 0; k < 300; ++k) {
+        // The bench after steps 2, 297 and 298 of 300.
+        const shown = [];
+        let taken = 0;
+        for (const step of [2, 297, 298]) {
+            await walkInPage(page, step - 1 - taken, 0);
             await pressAndWait(page, 'F8');
-            shown.push(await benchOf(page));
+            taken = step;
+            shown[step] = await benchOf(page);
         }
+        await walkInPage(page, 300 - taken, 0);
         await page.keyboard.press('F9');
         await page.waitForFunction(() => !document.getElementById('HistoryPanel').hidden);
         const open = await listOf(page);
@@ -126,7 +155,7 @@ eachBrowser(bench => {
         await page.waitForFunction(() => document.querySelectorAll('#Form1 input.changed').length === 0);
         // "Начало прогона, ..."
         const status = await page.$eval('#Status', status => status.textContent);
-        assert.ok(status.startsWith(cp1251('CD E0 F7 E0 EB EE 20 EF F0 EE E3 F0 EE ED E0')), status);
+        assert.ok(status.startsWith(cp1251('CD E0 F7 E0 EB EE 20 EF F0 EE E3 EE ED E0')), status);
         await toolsMenu(page, 'mnuHistory');
         await page.waitForFunction(() => document.activeElement.id === 'HistoryList');
         assert.deepEqual((await listOf(page)).setsize, ['2']);
