@@ -4,10 +4,14 @@
 #include <stdexcept>
 #include <string>
 
-// The one-line usage texts: running and grading by options, and grading with a lab file.
+// The one-line usage texts: running and grading by options, comparing a run with a reference
+// program's, and grading with a lab file.
 inline constexpr const char* TraceUsage
     = "usage: ventrik-trace [FILE.rom ...] [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
       "[--expect NAME=BITS ...] [--csv | --dump] [--explain [--lang ru|en]]";
+inline constexpr const char* CompareUsage
+    = "usage: ventrik-trace --compare REF.rom FILE.rom [--state HEX] [--set NAME=BITS ...] [--steps N] [--until-halt] "
+      "[--lang ru|en]";
 inline constexpr const char* LabUsage
     = "usage: ventrik-trace --lab LAB FILE.rom ... [--case NAME ...] [--format text|csv|gradescope|vpl|coderunner]";
 

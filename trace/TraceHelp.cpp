@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr const char* HelpOptions = R"(       ventrik-trace --lab LAB FILE.rom ... [--case NAME ...] [--format FORMAT]
+constexpr const char* HelpOptions = R"(       ventrik-trace --compare REF.rom FILE.rom [--state HEX] [--set NAME=BITS ...] [--steps N]
+                     [--until-halt] [--lang ru|en]
+       ventrik-trace --lab LAB FILE.rom ... [--case NAME ...] [--format FORMAT]
        ventrik-trace --help | --version
 
 Runs microprograms on the machine engine without the window.
@@ -25,7 +27,9 @@ first 128 bytes become program memory (it is opened for reading alone).
   --dump             only the final record, as 310 hex digits
   --explain          tell each step in words, as the bench's status line does: at the end of
                      its line, or in the CSV column "explanation"
-  --lang LANG        the language of --explain: ru (the default) or en
+  --lang LANG        the language of --explain and --compare: ru (the default) or en
+  --compare REF      run FILE beside the reference program REF from the same start and print
+                     the first step after which they differ
   --lab LAB          grade each file against the cases of the lab file LAB
   --case NAME        grade only the lab's case NAME (repeatable)
   --format FORMAT    text (the default), csv (as --csv); with --lab and one file also
@@ -57,6 +61,23 @@ and the backslash as \xNN; a C1 control, a line or paragraph separator and a for
 cell that would start with =, +, - or @ starts with an apostrophe, so that a spreadsheet does
 not read it as a formula.
 
+With --compare, both programs start from the same machine (cleared, or the --state record,
+then the --set values), each with its own program memory, and run step by step together;
+until halt, until both have halted. Where they part it prints the step, each register and
+flag that then differs with its value in each run, and that step of each run in words:
+
+  $ ventrik-trace --compare ref.rom lab/boris.rom --set RON1=0011 --set RON2=0010 \
+      --until-halt --lang en
+  lab/boris.rom: parts from ref.rom at step 4
+    field   ref.rom  lab/boris.rom
+    RON3    0011     0100
+    VS1Out  0011     0100
+    ref.rom        Word 3: RON(3) = RON(1) + RON(3) + 0 = 0011; ...
+    lab/boris.rom  Word 3: RON(3) = RON(1) + RON(3) + 1 = 0100; ...
+
+or, when they never part, "FILE: same as REF  N steps  halted" (or "not halted").
+Program memory is not compared: the programs differ by design and a step never writes it.
+
 A lab file (UTF-8 text; "#" starts a comment) holds a title line, then its cases:
 
   title Multiplication
@@ -71,9 +92,9 @@ With --lab each file gets one line per case, pass or FAIL with each failed expec
 points, the steps and whether the machine halted, then its score; a hidden case shows no
 expected value. A lab file that is no lab is reported as LAB:LINE:COLUMN: why.
 
-Exit status: 0 every file passed, 1 a file failed an expectation, 2 a file could not be read,
-the output could not be written (also when its reader closed the pipe), or the arguments are
-wrong (one line on stderr).
+Exit status: 0 every file passed (--compare: the runs stayed alike), 1 a file failed an
+expectation (--compare: the runs parted), 2 a file could not be read, the output could not be
+written (also when its reader closed the pipe), or the arguments are wrong (one line on stderr).
 
 Grading a folder of programs that multiply RON1 by RON2 into RON3 and halt:
 

@@ -94,6 +94,13 @@ void SetLabName(TTraceOptions& options, std::string_view name)
     options.LabName = name;
 }
 
+void SetCompareName(TTraceOptions& options, std::string_view name)
+{
+    if (name.empty())
+        throw ETraceArgument("empty file name", CompareUsage);
+    options.CompareName = name;
+}
+
 void AddCaseName(TTraceOptions& options, std::string_view name)
 {
     for (const auto& given : options.CaseNames)
@@ -113,6 +120,7 @@ enum TOptionGroup {
     FormatNameGroup,
     ExplainGroup,
     LangGroup,
+    CompareGroup,
     GroupCount
 };
 
@@ -126,6 +134,7 @@ constexpr const char* TwiceMessages[GroupCount] = {
     "--format given twice",
     "--explain given twice",
     "--lang given twice",
+    "--compare given twice",
 };
 
 struct TOptionRule {
@@ -153,6 +162,7 @@ constexpr TOptionRule OptionRules[] = {
      LabUsage},
     {"--explain", false, ExplainGroup, [](TTraceOptions& o, std::string_view) { o.Explain = true; }},
     {"--lang", true, LangGroup, [](TTraceOptions& o, std::string_view v) { o.Language = ParseLanguage(v); }},
+    {"--compare", true, CompareGroup, SetCompareName, CompareUsage},
 };
 
 const TOptionRule* FindOption(std::string_view arg)
@@ -186,8 +196,25 @@ void CheckLabCombination(const TTraceOptions& options)
         throw ETraceArgument("--format " + FormatName(options.Output) + " takes one file, the submission", LabUsage);
 }
 
+// The rules of comparing with a reference program: one file beside it, started and run as a
+// trace is; what it prints is its own, so no output, expectation or lab option.
+void CheckCompareCombination(const TTraceOptions& options, const bool seen[GroupCount])
+{
+    if (!options.Compares())
+        return;
+    if (!options.Expects.empty() || seen[FormatGroup] || seen[FormatNameGroup] || options.Explain
+        || !options.LabName.empty() || !options.CaseNames.empty())
+        throw ETraceArgument(
+            "--compare takes no --expect, --csv, --dump, --format, --explain, --lab or --case: it prints the "
+            "step where the runs part, told in words",
+            CompareUsage);
+    if (options.RomNames.size() != 1)
+        throw ETraceArgument("--compare needs one file besides the reference", CompareUsage);
+}
+
 void CheckCombination(const TTraceOptions& options, const bool seen[GroupCount])
 {
+    CheckCompareCombination(options, seen);
     if (seen[FormatNameGroup] && seen[FormatGroup])
         throw ETraceArgument("--format excludes --csv and --dump", LabUsage);
     CheckLabCombination(options);
@@ -201,8 +228,8 @@ void CheckCombination(const TTraceOptions& options, const bool seen[GroupCount])
         throw ETraceArgument(
             "--explain tells the steps of one trace, as text or CSV: not with --expect, several "
             "files, --lab or --dump");
-    if (options.Language && !options.Explain)
-        throw ETraceArgument("--lang needs --explain");
+    if (options.Language && !options.Explain && !options.Compares())
+        throw ETraceArgument("--lang needs --explain or --compare");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // ventrik-trace: runs microprograms on the engine without the window. With one file it prints
 // what each step did; with expectations or several files it grades each file, and with a lab
-// file it grades each file against the lab's cases. Wrong arguments, an unreadable file being
+// file it grades each file against the lab's cases; with a reference program it finds where a
+// file's run parts from the reference's. Wrong arguments, an unreadable file being
 // traced, an unreadable lab file and a failed write end the run with one line on stderr and
 // exit status 2; a reader that closed the pipe too (SIGPIPE is ignored, so that the write
 // fails instead of the process dying with status 141).
@@ -10,8 +11,10 @@
 #include <iostream>
 #include <string>
 
+#include "CompareFormat.h"
 #include "Errors.h"
 #include "Grade.h"
+#include "RunComparison.h"
 #include "GradeFormat.h"
 #include "HexRecord.h"
 #include "HostText.h"
@@ -56,6 +59,24 @@ void Trace(const TTraceOptions& options, const std::string& romName, TStandardOu
         out << HexRecord(state) << '\n';
 }
 
+constexpr int SameStatus = 0;
+constexpr int PartedStatus = 1;
+
+// Runs the file beside the reference from the same start; fileName names the file being read.
+// Returns the exit status of the comparison.
+int Compare(const TTraceOptions& options, TStandardOutput& output, std::string& fileName)
+{
+    fileName = options.CompareName;
+    const TMachineState reference = StartState(options, fileName);
+    fileName = options.RomNames.front();
+    const TMachineState candidate = StartState(options, fileName);
+    fileName.clear();
+    const TRunComparison comparison = CompareRuns(reference, candidate, options.RunLimit());
+    WriteComparison(output.Stream(), options.CompareName, options.RomNames.front(), comparison,
+                    options.ExplainLanguage());
+    return comparison.Difference ? PartedStatus : SameStatus;
+}
+
 // Returns the exit status of the grading.
 int Grade(const TTraceOptions& options, TStandardOutput& output)
 {
@@ -90,6 +111,8 @@ int main(int argc, char** argv)
             WriteHelp(output.Stream());
         } else if (options.Action == TTraceAction::Version) {
             WriteVersion(output.Stream());
+        } else if (options.Compares()) {
+            status = Compare(options, output, fileName);
         } else if (!options.LabName.empty()) {
             fileName = options.LabName;
             const TLab lab = GradedLab(options);

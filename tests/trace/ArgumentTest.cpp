@@ -81,7 +81,7 @@ TEST(TraceArguments, BadArgumentsPrintWhyWithTheUsageAndExitWithTwo)
         {{"countdown.rom", "--explain", "--dump"}, explainOneTrace},
         {{"countdown.rom", "call.rom", "--explain"}, explainOneTrace},
         {{"countdown.rom", "--explain", "--expect", "PC=0"}, explainOneTrace},
-        {{"countdown.rom", "--lang", "en"}, "--lang needs --explain"},
+        {{"countdown.rom", "--lang", "en"}, "--lang needs --explain or --compare"},
         {{"countdown.rom", "--explain", "--lang", "de"}, "--lang needs ru or en, not 'de'"},
         {{"countdown.rom", "--explain", "--lang", "ru", "--lang", "en"}, "--lang given twice"},
     });

@@ -29,6 +29,9 @@ struct TGolden {
 const std::vector<std::string> MultiplyTask
     = {"--set", "RON1=0011", "--set", "RON2=0010", "--until-halt", "--expect", "RON3=0110", "--expect", "RON2=0000"};
 
+// Its start and run, without the expectations.
+const std::vector<std::string> MultiplyStart = {"--set", "RON1=0011", "--set", "RON2=0010", "--until-halt"};
+
 // A student's programs: correct, a carry-in left set, no halt at the end, a file cut short.
 const std::vector<std::string> GradedPrograms
     = {"grade/correct.rom", "grade/wrong.rom", "grade/endless.rom", "grade/short.rom"};
@@ -54,6 +57,9 @@ const TGolden Goldens[] = {
     {"grade/correct.txt", {"grade/correct.rom", "--set", "RON1=0011", "--set", "RON2=0010", "--until-halt"}, 0},
     {"grade/grading.txt", Join(GradedPrograms, MultiplyTask), 2},
     {"grade/grading.csv", Join(Join(GradedPrograms, MultiplyTask), {"--csv"}), 2},
+    {"grade/compare.txt", Join({"--compare", "grade/correct.rom", "grade/wrong.rom"}, MultiplyStart), 1},
+    {"grade/compare.en.txt", Join({"--compare", "grade/correct.rom", "grade/wrong.rom", "--lang", "en"}, MultiplyStart),
+     1},
     {"grade/lab.txt", Join(Lab, GradedPrograms), 2},
     {"grade/lab.csv", Join(Join(Lab, GradedPrograms), {"--csv"}), 2},
     {"grade/lab-gradescope.json", Join(Lab, {"grade/wrong.rom", "--format", "gradescope"}), 1},
