@@ -31,6 +31,7 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     // The step back and the history of the run.
     {"mnuStepBack", u"Шаг назад", u"Step back"},
     {"mnuHistory", u"История шагов", u"Step history"},
+    {"mnuCompare", u"Сравнить с эталоном...", u"Compare with a reference..."},
     {"mnuKeys", u"Клавиши", u"Keys"},
     // The buttons by their names. "Загрузить комады" lacks a letter, as on the trainer; kept.
     {"Button5", u"Выполнить команды", u"Execute command"},
@@ -163,6 +164,12 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     {"Status.HistoryStart", u"Начало прогона, следующим выполняется слово %1",
      u"Start of the run, word %1 executes next"},
     {"Status.NoStepBack", u"Шагов назад нет: это начало прогона", u"No step to go back to: this is the start of the run"},
+    // The comparison with a reference program (%1 its file's name part): the step (%2) after
+    // which the run parts from it and the fields that differ (%3, each a Compare.Field: the
+    // field %1, its value %2 and the reference's %3), or the steps (%2) both ran alike.
+    {"Status.CompareDiffers", u"Шаг %2 расходится с эталоном %1: %3", u"Step %2 parts from the reference %1: %3"},
+    {"Compare.Field", u"%1 = %2, у эталона %3", u"%1 = %2, the reference's %3"},
+    {"Status.CompareSame", u"Совпадает с эталоном %1 на всех шагах: %2", u"Same as the reference %1 at every step: %2"},
     // The history view: its title, its columns, and its row 0, the start of the run.
     {"History.Title", u"История шагов", u"Step history"},
     {"History.Step", u"Шаг", u"Step"},

@@ -32,6 +32,7 @@ constexpr THandler ClickHandlers[] = {
     {"mnuCopyLink", &TForm1::mnuCopyLinkClick},
     {"mnuStepBack", &TForm1::mnuStepBackClick},
     {"mnuHistory", &TForm1::mnuHistoryClick},
+    {"mnuCompare", &TForm1::mnuCompareClick},
     {"mnuKeys", &TForm1::mnuKeysClick},
     {"NextWord", &TForm1::NextWordKey},
     {"PreviousWord", &TForm1::PreviousWordKey},

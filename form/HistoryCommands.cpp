@@ -1,12 +1,15 @@
 // The history of the run on the bench: the one place where a command that replaces the machine
-// starts it afresh, the step back, a row of the history view made when asked for, and the bench
-// taken to a row, shown as it was shown after that step.
+// starts it afresh, the step back, a row of the history view made when asked for, the bench
+// taken to a row, shown as it was shown after that step, and the run compared with a reference.
 
 #include <cstring>
 #include <string>
 
 #include "Catalogue.h"
+#include "FileDialogs.h"
+#include "HostText.h"
 #include "Layout.h"
+#include "RunComparison.h"
 #include "StepSentence.h"
 #include "TForm1.h"
 
@@ -110,3 +113,51 @@ void TForm1::ShowHistoryPosition()
 }
 
 void TForm1::HistoryMoved() { View.HistoryChanged(HistoryRows(), HistoryRowShown()); }
+
+// The reference is run from the record the run started from, with its own program; the panel's
+// program is the one the history holds (it is not read again: a step does not read it either).
+void TForm1::mnuCompareClick()
+{
+    if (!Loaded) {
+        LoadAll();
+        Loaded = true;
+        MachineReplaced();
+    }
+    if (!History.Started() || !SameRecord(History.Current(), Machine))
+        StartHistory();
+    const std::optional<std::u16string> chosen = RunDialog(Dialogs, CompareDialog, u"c:\\");
+    if (!chosen)
+        return;
+    TMachineState program;
+    Files.LoadReference(program, *chosen);
+    const TMachineState& start = History.StartRecord();
+    TMachineState reference = start;
+    std::memcpy(reference.ProgMem, program.ProgMem, sizeof reference.ProgMem);
+    const TRunComparison comparison = CompareRuns(reference, start, {DefaultHaltLimit, true});
+    if (!comparison.Difference) {
+        SetStatus(FillText(BenchText("Status.CompareSame"), {NamePart(*chosen), Number(static_cast<std::size_t>(comparison.Steps))}));
+        return;
+    }
+    const auto step = static_cast<std::size_t>(comparison.Difference->Step);
+    History.GoTo(History.Count());
+    TMachineState record = History.Current();
+    while (History.Count() < step) {
+        const TStepDescription described = DescribeStep(record);
+        StepMachine(record);
+        History.Record(ChangedBytes(described));
+    }
+    History.GoTo(step);
+    ShowHistoryPosition();
+    View.ShowHistory();
+    std::u16string fields;
+    for (const TFieldDifference& field : Fields(DifferingFields(comparison.Difference->ReferenceAfter,
+                                                                comparison.Difference->CandidateAfter))) {
+        if (!fields.empty())
+            fields += u"; ";
+        const std::string name(field.Register->Name);
+        const std::string candidate = RegisterText(*field.Register, field.Candidate);
+        const std::string reference = RegisterText(*field.Register, field.Reference);
+        fields += FillText(BenchText("Compare.Field"), {Utf16(name), Utf16(candidate), Utf16(reference)});
+    }
+    SetStatus(FillText(BenchText("Status.CompareDiffers"), {NamePart(*chosen), Number(step), fields}));
+}

@@ -501,6 +501,7 @@ constexpr TMenuRow MenuRows[] = {
     {"mnuCopyLink", "mnuTools"},
     {"mnuStepBack", "mnuTools"},
     {"mnuHistory", "mnuTools"},
+    {"mnuCompare", "mnuTools"},
     {"mnuKeys", "mnuTools"},
 };
 

@@ -130,6 +130,14 @@ public:
     // ChooseHistoryRow, which runs this through Guarded.
     void GoToHistoryRow(std::size_t row);
     bool ChooseHistoryRow(std::size_t row);
+    // The run compared with a reference program chosen in CompareDialog: both run from the
+    // history's start (loading the panels first, as a step would, when they are not loaded)
+    // until both halt; at the first step after which they differ the bench goes there (the
+    // steps not yet taken are recorded on the way), the history view opens on that row and the
+    // status line names the fields that differ with both values; else it tells how many steps
+    // they stayed alike.
+    void mnuCompareClick();
+    TFileDialog CompareDialog{"CompareDialog", TFileDialog::TKind::Open, {}, {}, {}, {}};
 
     // The keys' commands and the box of keys (the menu entry mnuKeys): the focus to the first
     // field of the next or the previous word (from a field of a word, or else word 0 and 15),

@@ -17,6 +17,8 @@
 #include "RandomRecords.h"
 #include "RomFile.h"
 #include "StepSentence.h"
+#include "HostText.h"
+#include "TestBytes.h"
 #include "TestFolder.h"
 
 namespace {
@@ -263,6 +265,80 @@ TEST_F(HistoryCommands, TheFirstStepAfterAResetStartsFromThePanels)
     EXPECT_EQ(std::memcmp(&Form.Machine, &typed, sizeof typed), 0);
     Click("mnuStepBack");
     EXPECT_EQ(View.Status(), BenchText("Status.NoStepBack"));
+}
+
+}  // namespace
+
+namespace {
+
+// The first example beside a reference that adds 4 instead of 3 in word 1: the runs part at
+// step 2, in RON1 (1000 against 1001) among others.
+class Comparison : public ReplacingCommands {
+protected:
+    Comparison()
+    {
+        const std::string first = std::string(VENTRIK_EXAMPLES_DIR) + "/first.rom";
+        TBytes bytes = ReadBytes(first);
+        Same = Utf16(Folder.MakeFile("same.rom", bytes));
+        bytes[8] = 4;  // word 1, D
+        Other = Utf16(Folder.MakeFile("other.rom", bytes));
+        Script.ChosenNames = {Utf16(first)};
+        Click("mnuOpen");
+    }
+
+    void Compare(const std::u16string& reference)
+    {
+        Script.ChosenNames = {reference};
+        Click("mnuCompare");
+    }
+
+    std::u16string Same;
+    std::u16string Other;
+};
+
+TEST_F(Comparison, GoesToTheFirstStepThatDiffersAndNamesTheFields)
+{
+    Step();  // the history is one step short of the difference: the comparison takes the next
+    Compare(Other);
+    EXPECT_TRUE(Script.Errors.empty());
+    EXPECT_EQ(Script.Opened.back().Name, "CompareDialog");
+    EXPECT_EQ(Form.History.Count(), 2u);
+    EXPECT_EQ(View.HistoryShown, 2u);
+    EXPECT_EQ(View.HistoryOpened, 1);
+    EXPECT_EQ(Form.Machine.RON[1], 8);
+    EXPECT_EQ(Form.Machine.PC, 2);
+    EXPECT_EQ(Marked(), ".gy.............");
+    const std::u16string status = View.Status();
+    const std::u16string prefix = FillText(BenchText("Status.CompareDiffers"), {u"other.rom", u"2", u""});
+    EXPECT_EQ(status.substr(0, prefix.size()), prefix) << EncodeCp1251(status);
+    const std::u16string ron1 = FillText(BenchText("Compare.Field"), {u"RON1", u"1000", u"1001"});
+    EXPECT_NE(status.find(ron1), std::u16string::npos) << EncodeCp1251(status);
+    EXPECT_EQ(Form.FileName.substr(Form.FileName.size() - 9), u"first.rom") << "the document keeps its file";
+
+    // Taken further, the history keeps its steps; compared again, the bench goes back to step 2.
+    Step();
+    Step();
+    Compare(Other);
+    EXPECT_EQ(Form.History.Count(), 4u);
+    EXPECT_EQ(View.HistoryShown, 2u);
+}
+
+TEST_F(Comparison, TellsHowManyStepsTheRunsStayedAlike)
+{
+    Step();
+    const TBench before = Bench();
+    Compare(Same);
+    TBench told = before;
+    told.Status = View.Status();
+    EXPECT_EQ(Bench(), told) << "the bench stays";
+    const std::u16string prefix = FillText(BenchText("Status.CompareSame"), {u"same.rom", u""});
+    EXPECT_EQ(View.Status().substr(0, prefix.size()), prefix) << EncodeCp1251(View.Status());
+    EXPECT_EQ(Form.History.Count(), 1u);
+
+    // A cancelled dialog compares nothing.
+    Script.ChosenNames = {std::nullopt};
+    Click("mnuCompare");
+    EXPECT_EQ(View.Status(), told.Status);
 }
 
 }  // namespace
