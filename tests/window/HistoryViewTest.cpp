@@ -7,9 +7,15 @@
 #include <QDockWidget>
 #include <QTableView>
 
+#include <QAction>
+
+#include <cstring>
 #include <random>
 
 #include "BenchField.h"
+#include "Examples.h"
+#include "RomFile.h"
+#include "TestFolder.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -114,6 +120,32 @@ TEST_F(HistoryInWindow, F9OpensTheHistoryWhoseRowsTakeTheBenchThere)
     Click("Button2");
     EXPECT_EQ(model->rowCount(), 1);
     EXPECT_TRUE(Script.Errors.empty());
+}
+
+// The first example against a reference that adds 4 instead of 3 in word 1: the comparison from
+// the menu takes the bench to step 2 and opens the history on that row.
+TEST_F(HistoryInWindow, TheComparisonGoesToTheStepThatDiffers)
+{
+    const auto first = std::ranges::find_if(Examples, [](const TExample& example) { return example.File == "first"; });
+    ASSERT_NE(first, std::end(Examples));
+    TMachineState reference{};
+    std::memcpy(reference.ProgMem, ExampleProgram(*first).data(), RomSize);
+    reference.ProgMem[1].D = 4;
+    TTestFolder folder;
+    const std::string name = folder.Path("reference.rom");
+    WriteRomFile(reference, name);
+
+    Window->findChild<QAction*>(QString::fromLatin1(first->MenuName.data(), qsizetype(first->MenuName.size())))->trigger();
+    Script.ChosenNames.push_back(QString::fromStdString(name).toStdU16String());
+    Window->findChild<QAction*>(QStringLiteral("mnuCompare"))->trigger();
+    EXPECT_TRUE(Script.Errors.empty());
+    QTableView* table = Table();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(table->model()->rowCount(), 3);
+    EXPECT_EQ(table->currentIndex().row(), 2);
+    EXPECT_EQ(Field("PCEdit")->text(), "0010");
+    EXPECT_EQ(Edit(FirstRONEdit + 1)->text(), "1000");
 }
 
 }  // namespace
