@@ -4,8 +4,12 @@
 // the bench to the row chosen; axe-core finds nothing wrong with it open.
 
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { resolve } from 'node:path';
 
-import { axeViolations, cp1251, eachBrowser, programEdit, test, toolsMenu } from './support.mjs';
+import { axeViolations, chooseFile, cp1251, eachBrowser, programEdit, test, toolsMenu } from './support.mjs';
+
+const firstExample = await readFile(resolve(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../examples/first.rom'));
 
 // Every field's text and cue and every row's colour and cue: what the bench shows.
 const benchOf = page => page.evaluate(() => {
@@ -159,5 +163,22 @@ eachBrowser(bench => {
         await toolsMenu(page, 'mnuHistory');
         await page.waitForFunction(() => document.activeElement.id === 'HistoryList');
         assert.deepEqual((await listOf(page)).setsize, ['2']);
+    });
+
+    // The first example against a reference that adds 4 instead of 3 in word 1.
+    test('the comparison with a reference goes to the step that differs and names the fields', async t => {
+        const page = await bench.open(t, '?lang=en&example=first');
+        await page.waitForFunction(() => document.getElementById('Status').textContent.startsWith('Opened'));
+        const reference = Buffer.from(firstExample);
+        reference[8] = 4;
+        await chooseFile(page, () => toolsMenu(page, 'mnuCompare'), { name: 'reference.rom', bytes: reference });
+        await page.waitForFunction(() => document.getElementById('Status').textContent.startsWith('Step 2'));
+        const status = await page.$eval('#Status', status => status.textContent);
+        assert.ok(status.startsWith('Step 2 parts from the reference reference.rom: '), status);
+        assert.ok(status.includes("RON1 = 1000, the reference's 1001"), status);
+        const list = await listOf(page);
+        assert.deepEqual([list.focused, list.setsize, list.selected], [true, ['3'], ['3']]);
+        assert.equal(await page.$eval('#PCEdit', field => field.value), '0010');
+        assert.equal(await page.title().then(title => title.endsWith('first.rom')), true, 'the document keeps its file');
     });
 });
