@@ -17,6 +17,8 @@ const TTextKey ColumnTexts[] = {"History.Step", "History.Word", "History.Sentenc
 
 // The dock's first place and size: to the right of the bench, as tall as it.
 constexpr int ViewWidth = 520;
+// The step's and the word's columns: wide enough for their headings and a step of seven digits.
+constexpr int NumberWidth = 64;
 
 }  // namespace
 
@@ -79,6 +81,8 @@ THistoryView::THistoryView(TForm1& form, QWidget* parent) : QDockWidget(Text(Ben
     // Rows of one height, so that the table never measures a million of them.
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->horizontalHeader()->setStretchLastSection(true);
+    Table->horizontalHeader()->resizeSection(StepColumn, NumberWidth);
+    Table->horizontalHeader()->resizeSection(WordColumn, NumberWidth);
     Table->setWordWrap(false);
     setWidget(Table);
     connect(Table, &QTableView::activated, this, &THistoryView::Choose);
