@@ -149,9 +149,10 @@ void TForm1::mnuCompareClick()
     History.GoTo(step);
     ShowHistoryPosition();
     View.ShowHistory();
+    const TFieldDifferences differences
+        = DifferingFields(comparison.Difference->ReferenceAfter, comparison.Difference->CandidateAfter);
     std::u16string fields;
-    for (const TFieldDifference& field : Fields(DifferingFields(comparison.Difference->ReferenceAfter,
-                                                                comparison.Difference->CandidateAfter))) {
+    for (const TFieldDifference& field : Fields(differences)) {
         if (!fields.empty())
             fields += u"; ";
         const std::string name(field.Register->Name);
