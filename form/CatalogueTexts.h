@@ -28,6 +28,10 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     {"mnuExamples", u"Примеры", u"Examples"},
     {"mnuCheckLab", u"Проверить по лабораторной...", u"Check against a lab..."},
     {"mnuCopyLink", u"Копировать ссылку на программу", u"Copy link to the program"},
+    // The step back and the history of the run.
+    {"mnuStepBack", u"Шаг назад", u"Step back"},
+    {"mnuHistory", u"История шагов", u"Step history"},
+    {"mnuCompare", u"Сравнить с эталоном...", u"Compare with a reference..."},
     {"mnuKeys", u"Клавиши", u"Keys"},
     // The buttons by their names. "Загрузить комады" lacks a letter, as on the trainer; kept.
     {"Button5", u"Выполнить команды", u"Execute command"},
@@ -156,6 +160,22 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     // The lab check: the lab file's name part (%1), the points scored (%2) of the lab's (%3).
     {"Status.Lab", u"Проверено по лабораторной %1: баллы %2 из %3", u"Checked against %1: %2 of %3 points"},
     {"Status.LinkCopied", u"Ссылка на программу скопирована", u"Link to the program copied"},
+    // The step back to the start of the history, and to a step that has none before it.
+    {"Status.HistoryStart", u"Начало прогона, следующим выполняется слово %1",
+     u"Start of the run, word %1 executes next"},
+    {"Status.NoStepBack", u"Шагов назад нет: это начало прогона", u"No step to go back to: this is the start of the run"},
+    // The comparison with a reference program (%1 its file's name part): the step (%2) after
+    // which the run parts from it and the fields that differ (%3, each a Compare.Field: the
+    // field %1, its value %2 and the reference's %3), or the steps (%2) both ran alike.
+    {"Status.CompareDiffers", u"Шаг %2 расходится с эталоном %1: %3", u"Step %2 parts from the reference %1: %3"},
+    {"Compare.Field", u"%1 = %2, у эталона %3", u"%1 = %2, the reference's %3"},
+    {"Status.CompareSame", u"Совпадает с эталоном %1 на всех шагах: %2", u"Same as the reference %1 at every step: %2"},
+    // The history view: its title, its columns, and its row 0, the start of the run.
+    {"History.Title", u"История шагов", u"Step history"},
+    {"History.Step", u"Шаг", u"Step"},
+    {"History.Word", u"Слово", u"Word"},
+    {"History.Sentence", u"Что сделано", u"What it did"},
+    {"History.Start", u"Начало прогона", u"Start of the run"},
     {"Status.NoWord", u"Нет слова %1: слова пронумерованы от 0 до 15", u"No word %1: the words are numbered 0 to 15"},
     // A step in the status line, for example "Слово 3: РОН(5) = РОН(3) + PQ + 0 = 0110; C4=0
     // OVR=0 F3=0 Z=1, StReg не загружается; Jnz: в StReg Z=0, условие выполнено, переход на
@@ -199,6 +219,8 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     {"Key.PreviousWord", u"Первое поле предыдущего слова", u"First field of the previous word"},
     {"Key.PC", u"Поле PC", u"The field PC"},
     {"Key.GoToWord", u"Первое поле слова по его номеру", u"First field of a word by its number"},
+    {"Key.StepBack", u"Шаг назад, из любого поля", u"Step back, from any field"},
+    {"Key.History", u"История шагов", u"The history of steps"},
     {"Key.Keys", u"Этот список клавиш", u"This list of keys"},
     {"Key.Menu", u"Первое меню", u"The first menu"},
     {"Key.Alt", u"Строка меню", u"The menu bar"},

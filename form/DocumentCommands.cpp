@@ -60,7 +60,7 @@ void TForm1::NewFile()
     InitMachine(Machine);
     ShowAll();
     FileState = NothingToSave;
-    ForgetStep();
+    MachineReplaced();
     SetStatus(std::u16string(BenchText("Status.New")));
 }
 
@@ -114,7 +114,7 @@ void TForm1::OpenChosenFile(const std::u16string& name)
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
-    ForgetStep();
+    MachineReplaced();
     SetStatus(FillText(BenchText("Status.Open"), {NamePart(name)}));
 }
 
@@ -130,7 +130,7 @@ void TForm1::mnuExampleClick(const TExample& example)
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
-    ForgetStep();
+    MachineReplaced();
     Dialogs.Inform(std::u16string(BenchText(example.Title)),
                    std::u16string(BenchText(example.Description)) + u"\n\n" + std::u16string(BenchText("Example.Run")));
     // Told once the box is closed: while a box is open, nothing outside it is read.
@@ -164,7 +164,7 @@ void TForm1::OpenProgramLink(std::string_view link)
     SetCaption();
     FileState = BoundToFile;
     ShowAll();
-    ForgetStep();
+    MachineReplaced();
     SetStatus(std::u16string(BenchText("Status.Link")));
 }
 

@@ -20,4 +20,7 @@ public:
     virtual void SaveReport(const std::u16string& name, const TReportRows& rows) = 0;
     // The lab of the lab file `name`, read whole; raises ELabError when its text is no lab.
     virtual TLab LoadLab(const std::u16string& name) = 0;
+    // Fills `state` as LoadProgram does from a program that does not become the document's
+    // file (a reference to compare with).
+    virtual void LoadReference(TMachineState& state, const std::u16string& name) { LoadProgram(state, name); }
 };

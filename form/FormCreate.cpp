@@ -26,6 +26,8 @@ void TForm1::FormCreate()
     SaveDialog2.DefaultExt = u"txt";
     const std::u16string programFilter = std::u16string(BenchText("Filter.Program")) + u"|*.rom";
     OpenDialog1.Filter = programFilter;
+    CompareDialog.DefaultExt = u"rom";
+    CompareDialog.Filter = programFilter;
     SaveDialog1.Filter = programFilter;
     SaveDialog2.Filter = std::u16string(BenchText("Filter.Report")) + u"|*.txt";
     LabDialog.DefaultExt = u"lab";

@@ -5,6 +5,7 @@
 // in the layout table
 // (Edit1..Edit164, PCEdit, SPEdit ...).
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,4 +47,10 @@ public:
     // by hand. Only the page has an address to link to and the command that calls this
     // (mnuCopyLink); the window keeps this default, which does nothing.
     virtual bool CopyLink([[maybe_unused]] std::string_view link) { return false; }
+    // The history view: open it (and give it the focus), and the history's rows changed or the
+    // bench moved to another of them (`rows` rows, 0 the start; `shown` the one the bench shows).
+    // A view asks the form for the rows it shows (TForm1::HistoryRow) and hands a row chosen to
+    // TForm1::ChooseHistoryRow.
+    virtual void ShowHistory() {}
+    virtual void HistoryChanged([[maybe_unused]] std::size_t rows, [[maybe_unused]] std::size_t shown) {}
 };

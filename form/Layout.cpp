@@ -499,6 +499,9 @@ constexpr TMenuRow MenuRows[] = {
     {ExamplesMenuName, "mnuTools"},
     {"mnuCheckLab", "mnuTools"},
     {"mnuCopyLink", "mnuTools"},
+    {"mnuStepBack", "mnuTools"},
+    {"mnuHistory", "mnuTools"},
+    {"mnuCompare", "mnuTools"},
     {"mnuKeys", "mnuTools"},
 };
 
@@ -571,6 +574,8 @@ struct TKeyRow {
 constexpr TKeyRow KeyRows[] = {
     {"F8", "Button5", Same(u"F8"), "Key.Step"},
     {"Ctrl+F2", "Button3", Same(u"Ctrl+F2"), "Key.Reset"},
+    {"Shift+F8", "mnuStepBack", Same(u"Shift+F8"), "Key.StepBack"},
+    {"F9", "mnuHistory", Same(u"F9"), "Key.History"},
     {"Ctrl+Down", "NextWord", Texts("Key.CtrlDown"), "Key.NextWord"},
     {"Ctrl+Up", "PreviousWord", Texts("Key.CtrlUp"), "Key.PreviousWord"},
     {"F4", "GoToPC", Same(u"F4"), "Key.PC"},

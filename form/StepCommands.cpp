@@ -15,6 +15,7 @@ void TForm1::Button5Click()
     if (!Loaded) {
         LoadAll();
         Loaded = true;
+        MachineReplaced();
     }
     test();
 }
@@ -29,7 +30,7 @@ void TForm1::Button3Click()
     Loaded = false;
     PrevPC = 0;
     ReSetMarker();
-    ForgetStep();
+    MachineReplaced();
     SetStatus(std::u16string(BenchText("Status.Reset")));
 }
 
@@ -40,18 +41,22 @@ void TForm1::Button2Click()
     LoadAll();
     Loaded = true;
     FileState = PanelsLoaded;
-    ForgetStep();
+    MachineReplaced();
     const std::string next = std::to_string(Machine.PC & 15);
     SetStatus(FillText(BenchText("Status.Load"), {std::u16string(next.begin(), next.end())}));
 }
 
-// The step is described before it is taken, from the record it starts from.
+// The step is described before it is taken, from the record it starts from, and recorded in
+// the history.
 void TForm1::test()
 {
-    PrevPC = Machine.PC;
+    const TMachineState before = Machine;
     const TStepDescription step = DescribeStep(Machine);
+    RecordStep(before, step);
+    PrevPC = Machine.PC;
     StepMachine(Machine);
     ShowStep(step);
+    HistoryMoved();
 }
 
 std::u16string_view TForm1::PrevPCDescription() { return BenchText("Marker.JustExecuted"); }
@@ -63,12 +68,14 @@ void TForm1::SetMarker()
     ReSetMarker();
     PaintRow(PrevPC, PrevPCColour, PrevPCDescription(), TRowCue::JustExecuted);
     PaintRow(Machine.PC, CurrentColour, CurrentDescription(), TRowCue::Next);
+    Marked = TMarkedRows{PrevPC, Machine.PC};
 }
 
 void TForm1::ReSetMarker()
 {
     for (int word = 0; word < 16; ++word)
         PaintRow(word, std::nullopt, {}, TRowCue::None);
+    Marked.reset();
 }
 
 void TForm1::PaintRow(int word, std::optional<TColour> colour, std::u16string_view description, TRowCue cue)

@@ -12,12 +12,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "DocumentFiles.h"
 #include "Examples.h"
 #include "FormView.h"
 #include "ModalDialogs.h"
 #include "StepDescription.h"
+#include "StepHistory.h"
 #include "Unit11.h"
 
 class TForm1 {
@@ -97,6 +100,44 @@ public:
     void ShowStep(const TStepDescription& step);
     // The description of the last step shown, until a reset, a load, New or Open.
     std::optional<TStepDescription> LastStep;
+
+    // The history of the run: every step since the machine was last replaced, walked back by
+    // the step back (mnuStepBack), shown in the history view (mnuHistory) and gone to by its
+    // rows. Row 0 is the start (the machine as the command that replaced it left it), row k the
+    // state after step k.
+    TStepHistory History;
+    struct THistoryRow {
+        std::u16string Number;    // the step's number
+        std::u16string Word;      // the word it executed
+        std::u16string Sentence;  // what it did, as the status line told it
+    };
+    // The rows there are (the start and every step recorded) and the one shown on the bench.
+    std::size_t HistoryRows() const;
+    std::size_t HistoryRowShown() const;
+    // A row made when it is asked for, rebuilt from the history (row 0: the start).
+    THistoryRow HistoryRow(std::size_t row) const;
+    // Every command that replaces the machine (the load, on its own or on the first step, the
+    // reset, New, Open, an example, a program's link) ends here: the history starts afresh
+    // from the machine as it now stands and the last step is forgotten.
+    void MachineReplaced();
+    // One step back: the bench as it was after the step before (after the start: as it was
+    // then). Nothing at the start of the history.
+    void mnuStepBackClick();
+    // Opens the history view.
+    void mnuHistoryClick();
+    // The bench as it was after step `row` of the history (0: the start); a later step taken
+    // from there drops the steps after it. A front end's choice of a row comes through
+    // ChooseHistoryRow, which runs this through Guarded.
+    void GoToHistoryRow(std::size_t row);
+    bool ChooseHistoryRow(std::size_t row);
+    // The run compared with a reference program chosen in CompareDialog: both run from the
+    // history's start (loading the panels first, as a step would, when they are not loaded)
+    // until both halt; at the first step after which they differ the bench goes there (the
+    // steps not yet taken are recorded on the way), the history view opens on that row and the
+    // status line names the fields that differ with both values; else it tells how many steps
+    // they stayed alike.
+    void mnuCompareClick();
+    TFileDialog CompareDialog{"CompareDialog", TFileDialog::TKind::Open, {}, {}, {}, {}};
 
     // The keys' commands and the box of keys (the menu entry mnuKeys): the focus to the first
     // field of the next or the previous word (from a field of a word, or else word 0 and 15),
@@ -208,6 +249,26 @@ private:
 
     // Answers a prompt before the document is dropped; true when the command goes on.
     bool GoOnAfter(TAnswer answer);
+
+    // The history's start as the bench showed it: PrevPC and the rows the marker painted then
+    // (none after start-up or a reset), for the steps back that return there.
+    struct TMarkedRows {
+        int JustExecuted;
+        int Next;
+    };
+    int StartPrevPC = 0;
+    std::optional<TMarkedRows> StartMarked;
+    // Every field's text at the start: a load leaves texts no step would show (the flag fields
+    // it does not read, digits as typed), and the start is shown as it was.
+    std::vector<std::pair<std::string_view, std::u16string>> StartTexts;
+    void StartHistory();
+    std::optional<TMarkedRows> Marked;  // the rows the marker paints now
+    // Records the step just taken from the machine the history stands at (a history that does
+    // not stand at the machine, changed by a save that read the panels back, starts afresh).
+    void RecordStep(const TMachineState& before, const TStepDescription& step);
+    // Shows the history's current record as the bench showed it then, and tells the view.
+    void ShowHistoryPosition();
+    void HistoryMoved();
 
     bool CloseRequested = false;
     IFormView& View;

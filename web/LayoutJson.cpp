@@ -227,6 +227,10 @@ constexpr TPageText PageTexts[] = {
     {"endedAgain", "Ended.Again"},
     {"linkTitle", "Link.Title"},
     {"linkLabel", "Link.Label"},
+    {"historyTitle", "History.Title"},
+    {"historyStep", "History.Step"},
+    {"historyWord", "History.Word"},
+    {"historySentence", "History.Sentence"},
 };
 
 // The bench's language, as the page declares it, and the page's texts in it. The texts the

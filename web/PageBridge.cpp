@@ -113,6 +113,10 @@ EM_ASYNC_JS(int, JsDeliver,
 
 EM_JS(void, JsEnd, (), { Module.page.end(); });
 
+EM_JS(void, JsShowHistory, (), { Module.page.showHistory(); });
+
+EM_JS(void, JsHistoryChanged, (double rows, double shown), { Module.page.historyChanged(rows, shown); });
+
 // A filter "description|pattern" in its two parts.
 struct TFilterParts {
     std::u16string_view Description;
@@ -264,5 +268,12 @@ bool DeliverDocument(const std::u16string& name, const TFileDialog& nameDialog) 
 bool DeliverChosen(const std::u16string& name) { return Deliver(name, nullptr); }
 
 void End() { JsEnd(); }
+
+void ShowHistory() { JsShowHistory(); }
+
+void HistoryChanged(std::size_t rows, std::size_t shown)
+{
+    JsHistoryChanged(static_cast<double>(rows), static_cast<double>(shown));
+}
 
 }  // namespace PageBridge

@@ -2,6 +2,7 @@
 // The module's side of the bridge to the page: every call into the page's JavaScript is made
 // here (the page's side is page/bridge.js). Texts cross as UTF-16.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -64,6 +65,11 @@ bool DeliverDocument(const std::u16string& name, const TFileDialog& nameDialog);
 // Hands over the file `name` to the choice of this command's save dialog (or as a download);
 // it never becomes the document's file. False when the browser refused the write.
 bool DeliverChosen(const std::u16string& name);
+
+// The history view: open it; the history has `rows` rows, the bench shows row `shown`. The page
+// asks for rows (VentrikHistoryRow) once the command is over.
+void ShowHistory();
+void HistoryChanged(std::size_t rows, std::size_t shown);
 
 // The window closed: the page ends the session.
 void End();

@@ -36,6 +36,13 @@ void PageFiles::LoadProgram(TMachineState& state, const std::u16string& name)
     PageBridge::BindOpened();
 }
 
+// As LoadProgram, without binding the document to the file.
+void PageFiles::LoadReference(TMachineState& state, const std::u16string& name)
+{
+    Check(PageBridge::Fetch(name, FetchedBytes));
+    Host.LoadProgram(state, name);
+}
+
 void PageFiles::SaveProgram(const TMachineState& state, const std::u16string& name)
 {
     Host.SaveProgram(state, name);

@@ -19,6 +19,7 @@ public:
     void SaveProgram(const TMachineState& state, const std::u16string& name) override;
     void SaveReport(const std::u16string& name, const TReportRows& rows) override;
     TLab LoadLab(const std::u16string& name) override;
+    void LoadReference(TMachineState& state, const std::u16string& name) override;
 
 private:
     THostFiles Host;

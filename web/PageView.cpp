@@ -35,3 +35,7 @@ void PageView::FocusField(std::string_view field) { PageBridge::FocusField(field
 void PageView::SetCaption(const std::u16string& caption) { PageBridge::SetCaption(caption); }
 
 bool PageView::CopyLink(std::string_view link) { return PageBridge::CopyLink(link); }
+
+void PageView::ShowHistory() { PageBridge::ShowHistory(); }
+
+void PageView::HistoryChanged(std::size_t rows, std::size_t shown) { PageBridge::HistoryChanged(rows, shown); }

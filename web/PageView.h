@@ -18,4 +18,6 @@ public:
     void FocusField(std::string_view field) override;
     void SetCaption(const std::u16string& caption) override;
     bool CopyLink(std::string_view link) override;
+    void ShowHistory() override;
+    void HistoryChanged(std::size_t rows, std::size_t shown) override;
 };

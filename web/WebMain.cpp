@@ -1,6 +1,6 @@
 // The module's entry points, called by the page: the bench's language, the layout tables,
 // start-up, one command of a button or menu item, a file handed over by the system, a program's
-// link in the page's address, and whether closing would lose work.
+// link in the page's address, whether closing would lose work, and the rows of the history.
 
 #include <emscripten.h>
 
@@ -8,6 +8,7 @@
 
 #include "Catalogue.h"
 #include "HostText.h"
+#include "JsonText.h"
 #include "LayoutJson.h"
 #include "PageBridge.h"
 #include "PageDialogs.h"
@@ -68,6 +69,32 @@ EMSCRIPTEN_KEEPALIVE void VentrikOpenGiven(const char* name) { Page().Form.OpenG
 // The page's address carries the fragment `link` (after its "#"): a program's link ("rom=...")
 // opens as Open opens a chosen file; any other fragment does nothing.
 EMSCRIPTEN_KEEPALIVE void VentrikOpenLink(const char* link) { Page().Form.OpenGivenLink(link); }
+
+// Row `row` of the history (0: the start) as JSON: its step's number, the word it executed and
+// what it did. Asked for only while no command runs.
+EMSCRIPTEN_KEEPALIVE const char* VentrikHistoryRow(double row)
+{
+    static std::string json;
+    const TForm1& form = Page().Form;
+    const std::size_t index = static_cast<std::size_t>(row);
+    if (index >= form.HistoryRows())
+        return "null";
+    const TForm1::THistoryRow made = form.HistoryRow(index);
+    json = "{\"number\":";
+    AppendJsonString(json, made.Number);
+    json += ",\"word\":";
+    AppendJsonString(json, made.Word);
+    json += ",\"sentence\":";
+    AppendJsonString(json, made.Sentence);
+    json += '}';
+    return json.c_str();
+}
+
+// The history's row `row` chosen: the bench goes to it.
+EMSCRIPTEN_KEEPALIVE void VentrikChooseHistoryRow(double row)
+{
+    Page().Form.ChooseHistoryRow(static_cast<std::size_t>(row));
+}
 
 // Closing now would lose work: the form would ask before dropping its document.
 EMSCRIPTEN_KEEPALIVE int VentrikHasWork() { return Page().Form.FileState != TForm1::NothingToSave; }

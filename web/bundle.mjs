@@ -26,6 +26,7 @@ export const PageFiles = [
     'dialogs.js',
     'files.js',
     'app.js',
+    'history.js',
     'fonts/DejaVuSansCondensed.woff2',
     'ventrik.svg',
     'ventrik.webmanifest',

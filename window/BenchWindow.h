@@ -23,6 +23,7 @@ class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class TBenchField;
+class THistoryView;
 
 class TBenchWindow : public QMainWindow, public IFormView {
     Q_OBJECT
@@ -40,6 +41,8 @@ public:
     std::string FocusedControl() const override;
     void FocusField(std::string_view field) override;
     void SetCaption(const std::u16string& caption) override;
+    void ShowHistory() override;
+    void HistoryChanged(std::size_t rows, std::size_t shown) override;
 
     THostFiles Files;
     TForm1 Form;
@@ -75,5 +78,6 @@ private:
     QWidget* Client = nullptr;
     QLabel* Status = nullptr;
     TAnnouncer* Announcer = nullptr;
+    THistoryView* History = nullptr;  // made when the form first tells of its history
     bool Fitted = false;  // fitted to the screen with its frame
 };

@@ -1,11 +1,13 @@
-// The window's additions beside the bench: the status line under the client area and the keys
-// of the layout table, each running its command from anywhere in the window.
+// The window's additions beside the bench: the status line under the client area, the keys
+// of the layout table, each running its command from anywhere in the window, and the history
+// view.
 
 #include <QLabel>
 #include <QShortcut>
 #include <QStatusBar>
 
 #include "BenchWindow.h"
+#include "HistoryView.h"
 #include "Layout.h"
 
 namespace {
@@ -41,4 +43,19 @@ void TBenchWindow::CreateKeys()
         shortcut->setObjectName(Latin(key.Command) + QStringLiteral("Key"));
         connect(shortcut, &QShortcut::activated, this, [this, command = key.Command] { Command(command); });
     }
+}
+
+// The history view is made the first time the form tells of its history, or opens it.
+void TBenchWindow::ShowHistory()
+{
+    if (History == nullptr)
+        History = new THistoryView(Form, this);
+    History->Changed(Form.HistoryRows(), Form.HistoryRowShown());
+    History->Open();
+}
+
+void TBenchWindow::HistoryChanged(std::size_t rows, std::size_t shown)
+{
+    if (History != nullptr)
+        History->Changed(rows, shown);
 }

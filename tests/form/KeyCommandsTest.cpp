@@ -110,9 +110,10 @@ TEST(KeyTable, KeysClashWithNoMenuOrEditingKey)
         "Ctrl+Right", "Ctrl+Home", "Ctrl+End", "Shift+Left", "Shift+Right", "Shift+Home", "Shift+End", "Ctrl+Backspace",
         "Ctrl+Del",   "Return",    "Enter",    "Space",      "Esc",
     };
-    // Commands with their effect seen on a fresh form: the focus or a box.
+    // Commands with their effect seen on a fresh form: the focus, a box, the status line or the
+    // history view.
     const std::set<std::string_view> commands
-        = {"Button5", "Button3", "NextWord", "PreviousWord", "GoToPC", "GoToWord", "mnuKeys"};
+        = {"Button5", "Button3", "NextWord", "PreviousWord", "GoToPC", "GoToWord", "mnuKeys", "mnuStepBack", "mnuHistory"};
     const std::set<std::string_view> handledElsewhere = {"F10", "Alt", "Tab", "Shift+Tab"};
     for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
         std::set<std::string_view> sequences;

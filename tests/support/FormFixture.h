@@ -41,6 +41,9 @@ public:
     std::u16string Caption;
     std::vector<std::string> Links;  // every program link handed over to be copied
     bool Open = true;
+    int HistoryOpened = 0;         // the times the history view was opened
+    std::size_t HistoryRows = 0;   // the history's rows and the one shown, as last told
+    std::size_t HistoryShown = 0;
 
     std::u16string Status() const { return Statuses.empty() ? std::u16string() : Statuses.back(); }
 
@@ -109,6 +112,14 @@ public:
     {
         Links.emplace_back(link);
         return true;
+    }
+
+    void ShowHistory() override { ++HistoryOpened; }
+
+    void HistoryChanged(std::size_t rows, std::size_t shown) override
+    {
+        HistoryRows = rows;
+        HistoryShown = shown;
     }
 };
 

@@ -291,7 +291,8 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
     EXPECT_EQ(top[1]->menu(), nullptr);
 
     // Ventrik's own menu after the trainer's: the examples in a submenu, each by its title, then
-    // the lab check; the program's link is the page's alone.
+    // the lab check, the step back, the history and the comparison; the program's link is the
+    // page's alone.
     QMenu* tools = top[2]->menu();
     ASSERT_NE(tools, nullptr);
     EXPECT_EQ(tools->objectName(), "mnuTools");
@@ -300,9 +301,17 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
     ASSERT_NE(examples, nullptr);
     auto* check = Window->findChild<QAction*>(QStringLiteral("mnuCheckLab"));
     ASSERT_NE(check, nullptr);
+    auto* stepBack = Window->findChild<QAction*>(QStringLiteral("mnuStepBack"));
+    ASSERT_NE(stepBack, nullptr);
+    auto* history = Window->findChild<QAction*>(QStringLiteral("mnuHistory"));
+    ASSERT_NE(history, nullptr);
+    auto* compare = Window->findChild<QAction*>(QStringLiteral("mnuCompare"));
+    ASSERT_NE(compare, nullptr);
     auto* keys = Window->findChild<QAction*>(QStringLiteral("mnuKeys"));
     ASSERT_NE(keys, nullptr);
-    EXPECT_EQ(tools->actions(), (QList<QAction*>{examples->menuAction(), check, keys}));
+    EXPECT_EQ(tools->actions(), (QList<QAction*>{examples->menuAction(), check, stepBack, history, compare, keys}));
+    EXPECT_EQ(Cp1251Bytes(stepBack->text()), "\xD8\xE0\xE3 \xED\xE0\xE7\xE0\xE4");  // "Шаг назад"
+    EXPECT_EQ(Cp1251Bytes(history->text()), "\xC8\xF1\xF2\xEE\xF0\xE8\xFF \xF8\xE0\xE3\xEE\xE2");  // "История шагов"
     EXPECT_EQ(Cp1251Bytes(keys->text()), "\xCA\xEB\xE0\xE2\xE8\xF8\xE8");  // "Клавиши"
     EXPECT_EQ(Cp1251Bytes(examples->title()), "\xCF\xF0\xE8\xEC\xE5\xF0\xFB");  // "Примеры"
     EXPECT_EQ(Cp1251Bytes(check->text()),  // "Проверить по лабораторной..."

@@ -7,7 +7,7 @@ step pressed with the focus on its button changes the descriptions of the marked
 tells the fields it changed as changed, shows its sentence in the status bar and shows anew an
 object of the role notification named with that sentence, with the new PC, which Orca reads at
 once while the focus stays on the button; and a load gives the decode lines their text as their
-description.
+description; F9 opens the history of the run as a table with column headers, focused.
 
 Run it on a display with its own session bus, for example on a screen lower than the bench:
     dbus-run-session -- xvfb-run -a -s '-screen 0 1024x400x24' tests/window/atspi-check.py build/window/ventrik
@@ -30,10 +30,12 @@ GRIDS = 4
 EXAMPLES = 12
 # By the bench's language: the step button's name, what the program fields' names begin with,
 # before the word's number, the name of the decode line of word 0, what a changed field's
-# description says, and what the first step's sentence says of the next word.
+# description says, what the first step's sentence says of the next word, and the name of the
+# history of the run.
 NAMES = {
-    "ru": ("Выполнить команды", "Слово ", "Расшифровка команды, слово 0", "изменено", "следующее слово 1"),
-    "en": ("Execute command", "Word ", "Decoded command, word 0", "changed", "next word 1"),
+    "ru": ("Выполнить команды", "Слово ", "Расшифровка команды, слово 0", "изменено", "следующее слово 1",
+           "История шагов"),
+    "en": ("Execute command", "Word ", "Decoded command, word 0", "changed", "next word 1", "Step history"),
 }
 
 
@@ -159,7 +161,7 @@ def row_descriptions(edits, word_prefix):
 
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    step_button, word_prefix, first_decode_line, changed_word, next_word = NAMES[language(sys.argv[2:])]
+    step_button, word_prefix, first_decode_line, changed_word, next_word, history = NAMES[language(sys.argv[2:])]
     process = subprocess.Popen(sys.argv[1:], env=environment)
     failures = []
     try:
@@ -241,6 +243,22 @@ def main():
         print(f"{line.name}: text {text!r}, description {line.description!r}")
         if not text or line.description != text:
             failures.append("the decode line does not tell its text as its description")
+
+        # F9 opens the history of the run: a table named as the view, a row for the start and
+        # one for the step, with column headers, and the focus in it.
+        subprocess.run(["xdotool", "key", "F9"], check=True, timeout=WAIT_SECONDS)
+        tables = []
+        pump(WAIT_SECONDS, lambda: bool(tables.extend(
+            t for t in read(application)["tables"] if t.name == history) or tables))
+        if not tables:
+            failures.append(f"F9 showed no table named '{history}'")
+        else:
+            grid = tables[0].queryTable()
+            headers = [grid.getColumnDescription(c) for c in range(grid.nColumns)]
+            focused = tables[0].getState().contains(pyatspi.STATE_FOCUSED)
+            print(f"  {tables[0].name}: {grid.nRows} rows, column headers {headers}, focused {focused}")
+            if grid.nRows != 2 or not all(headers) or not focused:
+                failures.append("the history is not two rows with column headers, focused")
     finally:
         process.terminate()
         process.wait()

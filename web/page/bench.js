@@ -9,6 +9,7 @@ import { askText, confirmBox, copyLink, errorBox, infoBox, keysBox, labResultsBo
 import { Files } from './files.js';
 import { createMenu } from './menu.js';
 import { installApp } from './app.js';
+import { createHistory } from './history.js';
 
 const bench = document.getElementById('Bench');
 const client = document.getElementById('Form1');
@@ -17,6 +18,7 @@ const status = document.getElementById('Status');
 
 let module = null;
 let files = null;
+let history = null;
 let busy = false;
 let ended = false;
 
@@ -231,6 +233,7 @@ async function exclusive(step) {
         files.forgetChoice();
         busy = false;
     }
+    history.refresh();
     return true;
 }
 
@@ -309,6 +312,8 @@ module = await startModule({
             document.title = text;
             document.getElementById('Caption').textContent = text;
         },
+        showHistory: () => history.open(),
+        historyChanged: (rows, shown) => history.changed(rows, shown),
     },
     boxes: {
         confirm: confirmBox, showError: errorBox, inform: infoBox, showLabResults: labResultsBox, copyLink,
@@ -336,6 +341,12 @@ showTexts(layout);
 document.querySelector('#Ended .ended').textContent = layout.texts.ended;
 document.querySelector('#Ended .again').textContent = layout.texts.endedAgain;
 createBench(layout);
+history = createHistory({
+    texts: layout.texts,
+    rowOf: row => module.historyRow(row),
+    choose: row => exclusive(() => module.chooseHistoryRow(row)),
+    idle: () => !busy,
+});
 fit();
 addEventListener('resize', fit);
 await module.start();

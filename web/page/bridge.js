@@ -17,7 +17,7 @@ async function settled(work, failed) {
 // `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
 // (empty: none), setRowCue (word, 0 none, 1 just executed, 2 next), setChanged (field, its
 // description; empty: not changed), setStatus, focusedControl (an id, or ''), focusField,
-// setCaption; `boxes`: confirm (the answering button's value), showError, inform,
+// setCaption, showHistory (open the history), historyChanged (its rows, the one shown); `boxes`: confirm (the answering button's value), showError, inform,
 // showLabResults (a lab's results), copyLink (a program's link: true on the clipboard, false
 // shown in a box),
 // showKeys (title, [{ key, help }]), askText (title, label: the text typed, or null);
@@ -55,6 +55,8 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         fetch: (name, size) => settled(() => files.fetch(name, size), false),
         bindOpened: () => files.bindOpened(),
         deliver: (name, nameDialog) => settled(() => files.deliver(name, nameDialog), false),
+        showHistory: view.showHistory,
+        historyChanged: view.historyChanged,
         end,
     };
     module = await VentrikModule(wasmBinary ? { page, wasmBinary } : { page });
@@ -69,5 +71,7 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         openGiven: name => run('VentrikOpenGiven', [name]),
         openLink: link => run('VentrikOpenLink', [link]),
         hasWork: () => module.ccall('VentrikHasWork', 'number', [], []) !== 0,
+        historyRow: row => JSON.parse(module.ccall('VentrikHistoryRow', 'string', ['number'], [row])),
+        chooseHistoryRow: row => module.ccall('VentrikChooseHistoryRow', null, ['number'], [row], { async: true }),
     };
 }
