@@ -30,6 +30,7 @@ constexpr THandler ClickHandlers[] = {
     {"mnuReport", &TForm1::mnuReportClick},
     {"mnuCheckLab", &TForm1::mnuCheckLabClick},
     {"mnuCopyLink", &TForm1::mnuCopyLinkClick},
+    {"mnuDataPath", &TForm1::mnuDataPathClick},
     {"mnuKeys", &TForm1::mnuKeysClick},
     {"NextWord", &TForm1::NextWordKey},
     {"PreviousWord", &TForm1::PreviousWordKey},

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "DataPath.h"
+
 // A colour in the form 0x00BBGGRR.
 using TColour = std::uint32_t;
 
@@ -46,4 +48,10 @@ public:
     // by hand. Only the page has an address to link to and the command that calls this
     // (mnuCopyLink); the window keeps this default, which does nothing.
     virtual bool CopyLink([[maybe_unused]] std::string_view link) { return false; }
+    // The picture of the data path: shows it (opened by mnuDataPath, kept open until the user
+    // closes it), and draws on it what the last step lit, with the step's sentence as its
+    // description (empty before any step). The form hands the marks over after every step and
+    // whenever it forgets the last one, whether the picture is shown or not.
+    virtual void OpenPath() {}
+    virtual void ShowPath([[maybe_unused]] const TPathMarks& marks, [[maybe_unused]] std::u16string_view sentence) {}
 };

@@ -499,6 +499,7 @@ constexpr TMenuRow MenuRows[] = {
     {ExamplesMenuName, "mnuTools"},
     {"mnuCheckLab", "mnuTools"},
     {"mnuCopyLink", "mnuTools"},
+    {"mnuDataPath", "mnuTools"},
     {"mnuKeys", "mnuTools"},
 };
 
@@ -576,6 +577,7 @@ constexpr TKeyRow KeyRows[] = {
     {"F4", "GoToPC", Same(u"F4"), "Key.PC"},
     {"Ctrl+G", "GoToWord", Same(u"Ctrl+G"), "Key.GoToWord"},
     {"F1", "mnuKeys", Same(u"F1"), "Key.Keys"},
+    {"F7", "mnuDataPath", Same(u"F7"), "Key.DataPath"},
     {MenuKey, {}, Same(u"F10"), "Key.Menu"},
     {"Alt", {}, Same(u"Alt"), "Key.Alt"},
     {"Tab", {}, Same(u"Tab"), "Key.Tab"},

@@ -112,7 +112,7 @@ TEST(KeyTable, KeysClashWithNoMenuOrEditingKey)
     };
     // Commands with their effect seen on a fresh form: the focus or a box.
     const std::set<std::string_view> commands
-        = {"Button5", "Button3", "NextWord", "PreviousWord", "GoToPC", "GoToWord", "mnuKeys"};
+        = {"Button5", "Button3", "NextWord", "PreviousWord", "GoToPC", "GoToWord", "mnuKeys", "mnuDataPath"};
     const std::set<std::string_view> handledElsewhere = {"F10", "Alt", "Tab", "Shift+Tab"};
     for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
         std::set<std::string_view> sequences;

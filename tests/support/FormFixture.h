@@ -1,9 +1,9 @@
 #pragma once
 // A bench form over a fake view that keeps the field texts, the row colours with their words and
 // cues, the fields marked as changed, the status line with every text it was given, the focus,
-// the caption and the links handed over as a window would show them, with scripted dialogs and
-// the desktop's files. The fake knows the edit fields of the layout table and fails the test when
-// the form names any other.
+// the caption, the links handed over and the picture of the data path as a window would show
+// them, with scripted dialogs and the desktop's files. The fake knows the edit fields of the
+// layout table and fails the test when the form names any other.
 
 #include <gtest/gtest.h>
 
@@ -41,6 +41,9 @@ public:
     std::u16string Caption;
     std::vector<std::string> Links;  // every program link handed over to be copied
     bool Open = true;
+    bool PathOpen = false;           // the picture of the data path opened
+    std::optional<TPathMarks> Path;  // what it was last given to show, with the sentence
+    std::u16string PathSentence;
 
     std::u16string Status() const { return Statuses.empty() ? std::u16string() : Statuses.back(); }
 
@@ -109,6 +112,14 @@ public:
     {
         Links.emplace_back(link);
         return true;
+    }
+
+    void OpenPath() override { PathOpen = true; }
+
+    void ShowPath(const TPathMarks& marks, std::u16string_view sentence) override
+    {
+        Path = marks;
+        PathSentence = sentence;
     }
 };
 
