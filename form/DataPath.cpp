@@ -41,11 +41,11 @@ constexpr TPathUnit Units[] = {
     {"RON15", {316, 438, 84, 20}, "Path.RON", 15, 4},
     {"RQ", {430, 140, 64, 32}, "Path.RQ", -1, 4},
     {"D", {680, 52, 56, 30}, "Path.D", -1, 4},
-    {"SelS", {470, 200, 100, 32}, "Path.SelS", -1, 4},
+    {"SelS", {480, 200, 90, 32}, "Path.SelS", -1, 4},
     {"SelR", {620, 200, 90, 32}, "Path.SelR", -1, 4},
-    {"ALU", {470, 260, 220, 44}, "Path.ALU", -1, 4},
+    {"ALU", {480, 260, 210, 44}, "Path.ALU", -1, 4},
     {"Flags", {714, 262, 50, 40}, "Path.Flags", -1, 6},
-    {"Shifter", {430, 330, 260, 40}, "Path.Shifter", -1, 4},
+    {"Shifter", {440, 330, 250, 40}, "Path.Shifter", -1, 4},
     {"VS1Out", {500, 400, 120, 32}, "Path.VS1Out", -1, 4},
 };
 
@@ -68,58 +68,58 @@ constexpr TPoint I35Points[] = {{580, 52}, {580, 260}};
 constexpr TPoint C0Points[] = {{600, 52}, {600, 260}};
 constexpr TPoint I68Points[] = {{766, 52}, {766, 350}, {690, 350}};
 constexpr TPoint RonARPoints[] = {{406, 118}, {640, 118}, {640, 200}};
-constexpr TPoint RonASPoints[] = {{406, 208}, {470, 208}};
-constexpr TPoint RonBSPoints[] = {{406, 226}, {470, 226}};
+constexpr TPoint RonASPoints[] = {{406, 208}, {480, 208}};
+constexpr TPoint RonBSPoints[] = {{406, 226}, {480, 226}};
 constexpr TPoint RQSPoints[] = {{494, 156}, {520, 156}, {520, 200}};
 constexpr TPoint DRPoints[] = {{708, 82}, {708, 180}, {690, 180}, {690, 200}};
 constexpr TPoint RPoints[] = {{665, 232}, {665, 260}};
 constexpr TPoint SPoints[] = {{520, 232}, {520, 260}};
 constexpr TPoint FPoints[] = {{580, 304}, {580, 330}};
 constexpr TPoint FlagsOutPoints[] = {{690, 282}, {714, 282}};
-constexpr TPoint RonBInPoints[] = {{430, 340}, {406, 340}};
-constexpr TPoint RonBShiftInPoints[] = {{430, 352}, {406, 352}};
-constexpr TPoint RonBShiftOutPoints[] = {{406, 364}, {430, 364}};
-constexpr TPoint RQInPoints[] = {{440, 330}, {440, 172}};
-constexpr TPoint RQShiftInPoints[] = {{452, 330}, {452, 172}};
-constexpr TPoint RQShiftOutPoints[] = {{464, 172}, {464, 330}};
+constexpr TPoint RonBInPoints[] = {{440, 336}, {406, 336}};
+constexpr TPoint RonBShiftInPoints[] = {{440, 352}, {406, 352}};
+constexpr TPoint RonBShiftOutPoints[] = {{406, 368}, {440, 368}};
+constexpr TPoint RQInPoints[] = {{446, 330}, {446, 172}};
+constexpr TPoint RQShiftInPoints[] = {{460, 330}, {460, 172}};
+constexpr TPoint RQShiftOutPoints[] = {{474, 172}, {474, 330}};
 constexpr TPoint YPoints[] = {{560, 370}, {560, 400}};
 constexpr TPoint RonAYPoints[] = {{406, 416}, {500, 416}};
 
 constexpr TPathWire Wires[] = {
-    {"PCAddress", "Wire.PCAddress", "PC", "ProgMem", PCAddressPoints, {88, 24}, 4},
-    {"NextWord", "Wire.NextWord", "PC", "AddrSel", NextWordPoints, {60, 144}, 4},
-    {"AR", "Wire.AR", "Word", "AddrSel", ARPoints, {232, 114}, 4},
-    {"CA", "Wire.CA", "Word", "AddrSel", CAPoints, {256, 154}, 4},
-    {"Condition", "Wire.Condition", "StReg", "AddrSel", ConditionPoints, {98, 206}, 1},
-    {"StRegLoad", "Wire.StRegLoad", "Flags", "StReg", StRegLoadPoints, {200, 458}, 4},
-    {"Next", "Wire.Next", "AddrSel", "VU1Out", NextPoints, {166, 252}, 4},
-    {"NextPC", "Wire.NextPC", "VU1Out", "PC", NextPCPoints, {40, 272}, 4},
-    {"Push", "Wire.Push", "AddrSel", "Stack", PushPoints, {276, 270}, 4},
-    {"Pop", "Wire.Pop", "Stack", "AddrSel", PopPoints, {202, 312}, 4},
-    {"SPSlot", "Wire.SPSlot", "SP", "Stack", SPSlotPoints, {60, 404}, 2},
-    {"A", "Wire.A", "Word", "RON", APoints, {334, 74}, 4},
-    {"B", "Wire.B", "Word", "RON", BPoints, {384, 74}, 4},
-    {"I02", "Wire.I02", "Word", "SelR", I02Points, {544, 74}, 3},
-    {"I35", "Wire.I35", "Word", "ALU", I35Points, {584, 96}, 3},
-    {"C0", "Wire.C0", "Word", "ALU", C0Points, {604, 74}, 1},
-    {"I68", "Wire.I68", "Word", "Shifter", I68Points, {744, 320}, 3},
-    {"RonAR", "Wire.RonAR", "RON", "SelR", RonARPoints, {590, 112}, 4},
-    {"RonAS", "Wire.RonAS", "RON", "SelS", RonASPoints, {410, 202}, 4},
-    {"RonBS", "Wire.RonBS", "RON", "SelS", RonBSPoints, {410, 238}, 4},
-    {"RQS", "Wire.RQS", "RQ", "SelS", RQSPoints, {498, 150}, 4},
-    {"DR", "Wire.DR", "D", "SelR", DRPoints, {712, 130}, 4},
-    {"R", "Wire.R", "SelR", "ALU", RPoints, {669, 248}, 4},
-    {"S", "Wire.S", "SelS", "ALU", SPoints, {524, 248}, 4},
-    {"F", "Wire.F", "ALU", "Shifter", FPoints, {584, 318}, 4},
-    {"FlagsOut", "Wire.FlagsOut", "ALU", "Flags", FlagsOutPoints, {704, 316}, 6},
-    {"RonBIn", "Wire.RonBIn", "Shifter", "RON", RonBInPoints, {412, 386}, 4},
-    {"RonBShiftIn", "Wire.RonBShiftIn", "Shifter", "RON", RonBShiftInPoints, {412, 398}, 1},
-    {"RonBShiftOut", "Wire.RonBShiftOut", "RON", "Shifter", RonBShiftOutPoints, {424, 398}, 1},
-    {"RQIn", "Wire.RQIn", "Shifter", "RQ", RQInPoints, {410, 270}, 4},
-    {"RQShiftIn", "Wire.RQShiftIn", "Shifter", "RQ", RQShiftInPoints, {444, 300}, 1},
-    {"RQShiftOut", "Wire.RQShiftOut", "RQ", "Shifter", RQShiftOutPoints, {456, 316}, 1},
-    {"Y", "Wire.Y", "Shifter", "VS1Out", YPoints, {564, 388}, 4},
-    {"RonAY", "Wire.RonAY", "RON", "VS1Out", RonAYPoints, {440, 410}, 4},
+    {"PCAddress", "Wire.PCAddress", "PC", "ProgMem", PCAddressPoints, {88, 16}, 4},
+    {"NextWord", "Wire.NextWord", "PC", "AddrSel", NextWordPoints, {60, 136}, 4},
+    {"AR", "Wire.AR", "Word", "AddrSel", ARPoints, {228, 106}, 4},
+    {"CA", "Wire.CA", "Word", "AddrSel", CAPoints, {250, 146}, 4},
+    {"Condition", "Wire.Condition", "StReg", "AddrSel", ConditionPoints, {98, 198}, 1},
+    {"StRegLoad", "Wire.StRegLoad", "Flags", "StReg", StRegLoadPoints, {200, 450}, 4},
+    {"Next", "Wire.Next", "AddrSel", "VU1Out", NextPoints, {166, 240}, 4},
+    {"NextPC", "Wire.NextPC", "VU1Out", "PC", NextPCPoints, {40, 264}, 4},
+    {"Push", "Wire.Push", "AddrSel", "Stack", PushPoints, {276, 260}, 4},
+    {"Pop", "Wire.Pop", "Stack", "AddrSel", PopPoints, {204, 298}, 4},
+    {"SPSlot", "Wire.SPSlot", "SP", "Stack", SPSlotPoints, {60, 396}, 2},
+    {"A", "Wire.A", "Word", "RON", APoints, {334, 60}, 4},
+    {"B", "Wire.B", "Word", "RON", BPoints, {384, 60}, 4},
+    {"I02", "Wire.I02", "Word", "SelR", I02Points, {544, 60}, 3},
+    {"I35", "Wire.I35", "Word", "ALU", I35Points, {584, 76}, 3},
+    {"C0", "Wire.C0", "Word", "ALU", C0Points, {604, 60}, 1},
+    {"I68", "Wire.I68", "Word", "Shifter", I68Points, {740, 100}, 3},
+    {"RonAR", "Wire.RonAR", "RON", "SelR", RonARPoints, {560, 104}, 4},
+    {"RonAS", "Wire.RonAS", "RON", "SelS", RonASPoints, {410, 194}, 4},
+    {"RonBS", "Wire.RonBS", "RON", "SelS", RonBSPoints, {410, 228}, 4},
+    {"RQS", "Wire.RQS", "RQ", "SelS", RQSPoints, {524, 166}, 4},
+    {"DR", "Wire.DR", "D", "SelR", DRPoints, {712, 120}, 4},
+    {"R", "Wire.R", "SelR", "ALU", RPoints, {669, 236}, 4},
+    {"S", "Wire.S", "SelS", "ALU", SPoints, {524, 236}, 4},
+    {"F", "Wire.F", "ALU", "Shifter", FPoints, {584, 308}, 4},
+    {"FlagsOut", "Wire.FlagsOut", "ALU", "Flags", FlagsOutPoints, {716, 304}, 6},
+    {"RonBIn", "Wire.RonBIn", "Shifter", "RON", RonBInPoints, {409, 323}, 4},
+    {"RonBShiftIn", "Wire.RonBShiftIn", "Shifter", "RON", RonBShiftInPoints, {410, 339}, 1},
+    {"RonBShiftOut", "Wire.RonBShiftOut", "RON", "Shifter", RonBShiftOutPoints, {410, 355}, 1},
+    {"RQIn", "Wire.RQIn", "Shifter", "RQ", RQInPoints, {414, 250}, 4},
+    {"RQShiftIn", "Wire.RQShiftIn", "Shifter", "RQ", RQShiftInPoints, {450, 280}, 1},
+    {"RQShiftOut", "Wire.RQShiftOut", "RQ", "Shifter", RQShiftOutPoints, {464, 300}, 1},
+    {"Y", "Wire.Y", "Shifter", "VS1Out", YPoints, {564, 376}, 4},
+    {"RonAY", "Wire.RonAY", "RON", "VS1Out", RonAYPoints, {430, 402}, 4},
 };
 
 static_assert(std::size(Units) == PathUnitCount && std::size(Wires) == PathWireCount);

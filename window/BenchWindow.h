@@ -23,6 +23,7 @@ class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class TBenchField;
+class TDataPathWindow;
 
 class TBenchWindow : public QMainWindow, public IFormView {
     Q_OBJECT
@@ -40,6 +41,12 @@ public:
     std::string FocusedControl() const override;
     void FocusField(std::string_view field) override;
     void SetCaption(const std::u16string& caption) override;
+    // The picture of the data path, in its own window, made when first opened.
+    void OpenPath() override;
+    void ShowPath(const TPathMarks& marks, std::u16string_view sentence) override;
+    TDataPathWindow* PathWindow = nullptr;
+    TPathMarks Path;
+    std::u16string PathSentence;
 
     THostFiles Files;
     TForm1 Form;

@@ -1,11 +1,13 @@
-// The window's additions beside the bench: the status line under the client area and the keys
-// of the layout table, each running its command from anywhere in the window.
+// The window's additions beside the bench: the status line under the client area, the keys of
+// the layout table, each running its command from anywhere in the window, and the window of the
+// picture of the data path.
 
 #include <QLabel>
 #include <QShortcut>
 #include <QStatusBar>
 
 #include "BenchWindow.h"
+#include "DataPathWindow.h"
 #include "Layout.h"
 
 namespace {
@@ -41,4 +43,25 @@ void TBenchWindow::CreateKeys()
         shortcut->setObjectName(Latin(key.Command) + QStringLiteral("Key"));
         connect(shortcut, &QShortcut::activated, this, [this, command = key.Command] { Command(command); });
     }
+}
+
+// The picture of the data path: its window is made on the first opening and keeps what the form
+// last gave it; the form gives it the marks of every step whether it is shown or not.
+void TBenchWindow::OpenPath()
+{
+    if (!PathWindow) {
+        PathWindow = new TDataPathWindow(this);
+        PathWindow->View->Show(Path, PathSentence);
+    }
+    PathWindow->show();
+    PathWindow->raise();
+    PathWindow->activateWindow();
+}
+
+void TBenchWindow::ShowPath(const TPathMarks& marks, std::u16string_view sentence)
+{
+    Path = marks;
+    PathSentence = sentence;
+    if (PathWindow)
+        PathWindow->View->Show(marks, sentence);
 }
