@@ -195,6 +195,7 @@ inline constexpr TCatalogueEntry Catalogue[] = {
     // units by their captions (a number, where there is one, in place of "%1") and its wires.
     // "PQ" is the register RQ, Latin P, as on the bench; "РОН" and "АЛУ" Cyrillic.
     {"Path.Title", u"Тракт данных", u"Data path"},
+    {"Path.Close", u"Закрыть", u"Close"},
     {"Path.PC", u"PC", u"PC"},
     {"Path.ProgMem", u"Память микрокоманд", u"Microprogram memory"},
     {"Path.Word", u"Выполняемое слово", u"Word executed"},

@@ -66,6 +66,7 @@ eachBrowser(bench => {
             ['mnuCheckLab', cp1251('CF F0 EE E2 E5 F0 E8 F2 FC 20 EF EE 20 EB E0 E1 EE F0 E0 F2 EE F0 ED EE E9 2E 2E 2E')],
             // "Копировать ссылку на программу"
             ['mnuCopyLink', cp1251('CA EE EF E8 F0 EE E2 E0 F2 FC 20 F1 F1 FB EB EA F3 20 ED E0 20 EF F0 EE E3 F0 E0 EC EC F3')],
+            ['mnuDataPath', cp1251('D2 F0 E0 EA F2 20 E4 E0 ED ED FB F5')], // Тракт данных
             ['mnuKeys', cp1251('CA EB E0 E2 E8 F8 E8')], // Клавиши
         ]);
     });

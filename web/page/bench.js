@@ -6,6 +6,7 @@
 
 import { startModule } from './bridge.js';
 import { askText, confirmBox, copyLink, errorBox, infoBox, keysBox, labResultsBox, showTexts } from './dialogs.js';
+import { createPath } from './datapath.js';
 import { Files } from './files.js';
 import { createMenu } from './menu.js';
 import { installApp } from './app.js';
@@ -17,6 +18,8 @@ const status = document.getElementById('Status');
 
 let module = null;
 let files = null;
+let path = null;  // the picture of the data path
+let pathMarks = null;  // the last marks the form gave it, drawn once it exists
 let busy = false;
 let ended = false;
 
@@ -215,6 +218,8 @@ function fit() {
     const scale = zoomed ? 1 : Math.max(room, ReadableTextPx / BenchTextPx);
     bench.style.transform = scale < 1 ? `scale(${scale})` : '';
     document.documentElement.classList.toggle('fitted', scale < 1 && scale <= room);
+    // The picture of the data path under the bench as drawn, never shrinking it.
+    document.getElementById('DataPathPanel').style.top = `${bench.getBoundingClientRect().height}px`;
 }
 
 // Runs one step of the form; events that come while a command waits for a box are dropped, as
@@ -305,6 +310,11 @@ module = await startModule({
             field.focus();
             field.select();
         },
+        openPath: () => path.open(),
+        showPath: (code, text) => {
+            pathMarks = [code, text];
+            path?.show(code, text);
+        },
         setCaption: text => {
             document.title = text;
             document.getElementById('Caption').textContent = text;
@@ -336,6 +346,9 @@ showTexts(layout);
 document.querySelector('#Ended .ended').textContent = layout.texts.ended;
 document.querySelector('#Ended .again').textContent = layout.texts.endedAgain;
 createBench(layout);
+path = createPath(document.getElementById('DataPathPanel'), layout.path, () => client.querySelector('input').focus());
+if (pathMarks)
+    path.show(...pathMarks);
 fit();
 addEventListener('resize', fit);
 await module.start();
