@@ -217,9 +217,11 @@ function fit() {
     const room = Math.min(1, innerWidth / bench.offsetWidth, innerHeight / bench.offsetHeight);
     const scale = zoomed ? 1 : Math.max(room, ReadableTextPx / BenchTextPx);
     bench.style.transform = scale < 1 ? `scale(${scale})` : '';
-    document.documentElement.classList.toggle('fitted', scale < 1 && scale <= room);
-    // The picture of the data path under the bench as drawn, never shrinking it.
-    document.getElementById('DataPathPanel').style.top = `${bench.getBoundingClientRect().height}px`;
+    // The picture of the data path stands under the bench as drawn, never shrinking it; shown,
+    // the page scrolls to it.
+    const pathPanel = document.getElementById('DataPathPanel');
+    document.documentElement.classList.toggle('fitted', scale < 1 && scale <= room && pathPanel.hidden);
+    pathPanel.style.top = `${bench.getBoundingClientRect().height}px`;
 }
 
 // Runs one step of the form; events that come while a command waits for a box are dropped, as
@@ -310,7 +312,10 @@ module = await startModule({
             field.focus();
             field.select();
         },
-        openPath: () => path.open(),
+        openPath: () => {
+            path.open();
+            fit();
+        },
         showPath: (code, text) => {
             pathMarks = [code, text];
             path?.show(code, text);
@@ -346,7 +351,10 @@ showTexts(layout);
 document.querySelector('#Ended .ended').textContent = layout.texts.ended;
 document.querySelector('#Ended .again').textContent = layout.texts.endedAgain;
 createBench(layout);
-path = createPath(document.getElementById('DataPathPanel'), layout.path, () => client.querySelector('input').focus());
+path = createPath(document.getElementById('DataPathPanel'), layout.path, () => {
+    fit();
+    client.querySelector('input').focus();
+});
 if (pathMarks)
     path.show(...pathMarks);
 fit();
