@@ -45,8 +45,6 @@ public:
     void OpenPath() override;
     void ShowPath(const TPathMarks& marks, std::u16string_view sentence) override;
     TDataPathWindow* PathWindow = nullptr;
-    TPathMarks Path;
-    std::u16string PathSentence;
 
     THostFiles Files;
     TForm1 Form;
@@ -83,4 +81,6 @@ private:
     QLabel* Status = nullptr;
     TAnnouncer* Announcer = nullptr;
     bool Fitted = false;  // fitted to the screen with its frame
+    TPathMarks Path;      // what the form last gave the picture of the data path to show
+    std::u16string PathSentence;
 };
