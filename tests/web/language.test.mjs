@@ -49,7 +49,7 @@ eachBrowser(bench => {
         assert.deepEqual(await page.$$eval('#MainMenu1 button', items => items.map(item => item.textContent)),
             ['File', 'New', 'Open', 'Save', 'Save as', 'Exit', '', 'Report', 'Tools', 'Examples',
                 ...layout.menu[2].items[0].items.map(item => item.text), 'Check against a lab...',
-                'Copy link to the program', 'Keys']);
+                'Copy link to the program', 'Data path', 'Keys']);
         await assertNoCyrillic(page, 'start-up');
 
         await click(page, 'Button2');

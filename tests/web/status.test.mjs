@@ -124,7 +124,7 @@ eachBrowser(bench => {
         const rows = await page.$$eval('#KeysDialog tr', rows =>
             rows.map(row => [row.querySelector('th').textContent, row.querySelector('td').textContent]));
         assert.deepEqual(rows.slice(0, 2).map(([key]) => key), ['F8', 'Ctrl+F2']);
-        assert.equal(rows.length, 11);
+        assert.equal(rows.length, 12);
         await page.keyboard.press('Escape');
         await hidden(page, 'KeysDialog');
         assert.equal(await focused(page), 'Edit1');
