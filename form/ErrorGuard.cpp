@@ -33,6 +33,7 @@ constexpr THandler ClickHandlers[] = {
     {"mnuStepBack", &TForm1::mnuStepBackClick},
     {"mnuHistory", &TForm1::mnuHistoryClick},
     {"mnuCompare", &TForm1::mnuCompareClick},
+    {"mnuDataPath", &TForm1::mnuDataPathClick},
     {"mnuKeys", &TForm1::mnuKeysClick},
     {"NextWord", &TForm1::NextWordKey},
     {"PreviousWord", &TForm1::PreviousWordKey},

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "DataPath.h"
+
 // A colour in the form 0x00BBGGRR.
 using TColour = std::uint32_t;
 
@@ -53,4 +55,10 @@ public:
     // TForm1::ChooseHistoryRow.
     virtual void ShowHistory() {}
     virtual void HistoryChanged([[maybe_unused]] std::size_t rows, [[maybe_unused]] std::size_t shown) {}
+    // The picture of the data path: shows it (opened by mnuDataPath, kept open until the user
+    // closes it), and draws on it what the last step lit, with the step's sentence as its
+    // description (empty before any step). The form hands the marks over after every step and
+    // whenever it forgets the last one, whether the picture is shown or not.
+    virtual void OpenPath() {}
+    virtual void ShowPath([[maybe_unused]] const TPathMarks& marks, [[maybe_unused]] std::u16string_view sentence) {}
 };

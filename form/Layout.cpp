@@ -502,6 +502,7 @@ constexpr TMenuRow MenuRows[] = {
     {"mnuStepBack", "mnuTools"},
     {"mnuHistory", "mnuTools"},
     {"mnuCompare", "mnuTools"},
+    {"mnuDataPath", "mnuTools"},
     {"mnuKeys", "mnuTools"},
 };
 
@@ -581,6 +582,7 @@ constexpr TKeyRow KeyRows[] = {
     {"F4", "GoToPC", Same(u"F4"), "Key.PC"},
     {"Ctrl+G", "GoToWord", Same(u"Ctrl+G"), "Key.GoToWord"},
     {"F1", "mnuKeys", Same(u"F1"), "Key.Keys"},
+    {"F7", "mnuDataPath", Same(u"F7"), "Key.DataPath"},
     {MenuKey, {}, Same(u"F10"), "Key.Menu"},
     {"Alt", {}, Same(u"Alt"), "Key.Alt"},
     {"Tab", {}, Same(u"Tab"), "Key.Tab"},

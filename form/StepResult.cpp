@@ -34,7 +34,9 @@ void TForm1::ShowStep(const TStepDescription& step)
     SetMarker();
     ShowAll();
     ShowChanges(step);
-    SetStatus(StepSentence(step, BenchLanguage()));
+    const std::u16string sentence = StepSentence(step, BenchLanguage());
+    View.ShowPath(StepPath(step, Machine), sentence);
+    SetStatus(sentence);
 }
 
 // A field counts as changed when the text it shows has changed: a byte whose bits 4 to 7 alone
@@ -83,6 +85,15 @@ void TForm1::ForgetStep()
         View.SetChanged(ChangedFields[i], {});
     ChangedCount = 0;
     LastStep.reset();
+    View.ShowPath(RestingPath(Machine), {});
 }
+
+void TForm1::mnuDataPathClick()
+{
+    View.OpenPath();
+    View.ShowPath(CurrentPath(), LastStep ? StepSentence(*LastStep, BenchLanguage()) : std::u16string());
+}
+
+TPathMarks TForm1::CurrentPath() const { return LastStep ? StepPath(*LastStep, Machine) : RestingPath(Machine); }
 
 void TForm1::SetStatus(const std::u16string& text) { View.SetStatus(text); }

@@ -138,6 +138,10 @@ public:
     // they stayed alike.
     void mnuCompareClick();
     TFileDialog CompareDialog{"CompareDialog", TFileDialog::TKind::Open, {}, {}, {}, {}};
+    // The picture of the data path (DataPath.h): the command that opens it, and what it shows
+    // now: the last step lit, or the record at rest before any step.
+    void mnuDataPathClick();
+    TPathMarks CurrentPath() const;
 
     // The keys' commands and the box of keys (the menu entry mnuKeys): the focus to the first
     // field of the next or the previous word (from a field of a word, or else word 0 and 15),

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Catalogue.h"
+#include "DataPath.h"
 #include "JsonText.h"
 #include "Layout.h"
 
@@ -207,6 +208,51 @@ void AppendTabOrder(std::string& json)
     json += ',';
 }
 
+// The picture of the data path: its size and name, its units (each with its caption and the
+// bits of its value) and its wires (points and the place of the value, [x, y] each).
+void AppendPath(std::string& json)
+{
+    json += "\"path\":{";
+    AppendNumber(json, "width", PathWidth);
+    AppendNumber(json, "height", PathHeight);
+    json += "\"title\":";
+    AppendString(json, BenchText("Path.Title"));
+    json += ",\"close\":";
+    AppendString(json, BenchText("Path.Close"));
+    json += ",\"units\":[";
+    for (const TPathUnit& unit : PathUnits()) {
+        json += "{\"name\":";
+        AppendString(json, unit.Name);
+        json += ',';
+        AppendNumber(json, "left", unit.Place.Left);
+        AppendNumber(json, "top", unit.Place.Top);
+        AppendNumber(json, "width", unit.Place.Width);
+        AppendNumber(json, "height", unit.Place.Height);
+        AppendNumber(json, "bits", unit.Width);
+        json += "\"caption\":";
+        AppendString(json, PathUnitCaption(unit, BenchLanguage()));
+        json += "},";
+    }
+    Close(json, ']');
+    json += ",\"wires\":[";
+    for (const TPathWire& wire : PathWires()) {
+        json += "{\"name\":";
+        AppendString(json, wire.Name);
+        json += ",\"caption\":";
+        AppendString(json, BenchText(wire.Caption));
+        json += ",\"points\":[";
+        for (const TPoint point : wire.Points)
+            json += '[' + std::to_string(point.X) + ',' + std::to_string(point.Y) + "],";
+        Close(json, ']');
+        json += ",\"label\":[" + std::to_string(wire.LabelAt.X) + ',' + std::to_string(wire.LabelAt.Y) + "],";
+        AppendNumber(json, "bits", wire.Width);
+        Close(json, '}');
+        json += ',';
+    }
+    Close(json, ']');
+    json += "},";
+}
+
 // The page's own texts, by the names the page knows them by; "&" marks a button's access key.
 struct TPageText {
     std::string_view Name;
@@ -274,6 +320,7 @@ std::string LayoutJson()
     AppendTabOrder(json);
     AppendKeys(json);
     AppendBeside(json);
+    AppendPath(json);
     AppendTexts(json);
     json += '}';
     return json;

@@ -53,6 +53,11 @@ EM_JS(void, JsFocusField, (const char* field, int fieldLength),
 EM_JS(void, JsSetCaption, (const char16_t* text, int length),
       { Module.page.setCaption(UTF16ToString(text, 2 * length)); });
 
+EM_JS(void, JsOpenPath, (), { Module.page.openPath(); });
+
+EM_JS(void, JsShowPath, (const char* code, int codeLength, const char16_t* text, int length),
+      { Module.page.showPath(UTF8ToString(code, codeLength), UTF16ToString(text, 2 * length)); });
+
 EM_ASYNC_JS(char16_t*, JsConfirm, (const char16_t* text, int length),
             { return Module.page.heapText(await Module.page.confirm(UTF16ToString(text, 2 * length))); });
 
@@ -242,6 +247,13 @@ void ShowLabResults(const TLabResults& results)
 {
     const std::string json = ResultsJson(results);
     JsShowLabResults(json.data(), Length(json));
+}
+
+void OpenPath() { JsOpenPath(); }
+
+void ShowPath(std::string_view code, std::u16string_view sentence)
+{
+    JsShowPath(code.data(), Length(code), sentence.data(), Length(sentence));
 }
 
 bool CopyLink(std::string_view link) { return JsCopyLink(link.data(), Length(link)) != 0; }

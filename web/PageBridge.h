@@ -30,6 +30,10 @@ std::string FocusedControl();
 // Gives the field the focus, its text selected.
 void FocusField(std::string_view field);
 void SetCaption(const std::u16string& caption);
+// The picture of the data path: shown; and what a step lit on it, as PathCode writes it, with
+// the step's sentence.
+void OpenPath();
+void ShowPath(std::string_view code, std::u16string_view sentence);
 
 // The confirmation box; the value of the button that answered it ("Yes", "No", "Cancel"),
 // empty when Esc or the close button did.

@@ -1,5 +1,7 @@
 #include "PageView.h"
 
+#include <array>
+
 #include "Layout.h"
 #include "PageBridge.h"
 
@@ -39,3 +41,23 @@ bool PageView::CopyLink(std::string_view link) { return PageBridge::CopyLink(lin
 void PageView::ShowHistory() { PageBridge::ShowHistory(); }
 
 void PageView::HistoryChanged(std::size_t rows, std::size_t shown) { PageBridge::HistoryChanged(rows, shown); }
+void PageView::OpenPath() { PageBridge::OpenPath(); }
+
+// The marks cross as one text of three characters an element, the units then the wires as the
+// tables list them: "1" lit or "0" faint, then the value as two hexadecimal digits, "--" none.
+void PageView::ShowPath(const TPathMarks& marks, std::u16string_view sentence)
+{
+    constexpr char Hex[] = "0123456789abcdef";
+    std::array<char, 3 * (PathUnitCount + PathWireCount)> code{};
+    std::size_t n = 0;
+    const auto put = [&code, &n, &Hex](bool lit, std::optional<Byte> value) {
+        code[n++] = lit ? '1' : '0';
+        code[n++] = value ? Hex[*value >> 4] : '-';
+        code[n++] = value ? Hex[*value & 15] : '-';
+    };
+    for (std::size_t i = 0; i < PathUnitCount; ++i)
+        put(marks.UnitLit[i], marks.UnitValue[i]);
+    for (std::size_t i = 0; i < PathWireCount; ++i)
+        put(marks.WireLit[i], marks.WireValue[i]);
+    PageBridge::ShowPath({code.data(), code.size()}, sentence);
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The form's fields, row colours with their descriptions and cues, changed fields, status line,
 // focus and caption are the page's elements, reached by their ids; a program's link goes to the
-// clipboard with the page's address.
+// clipboard with the page's address; the picture of the data path is an SVG of the page.
 
 #include "FormView.h"
 
@@ -20,4 +20,6 @@ public:
     bool CopyLink(std::string_view link) override;
     void ShowHistory() override;
     void HistoryChanged(std::size_t rows, std::size_t shown) override;
+    void OpenPath() override;
+    void ShowPath(const TPathMarks& marks, std::u16string_view sentence) override;
 };

@@ -22,6 +22,7 @@ export const PageFiles = [
     'ventrik.wasm',
     'bench.js',
     'menu.js',
+    'datapath.js',
     'bridge.js',
     'dialogs.js',
     'files.js',

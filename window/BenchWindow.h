@@ -24,6 +24,7 @@ class QLabel;
 class QLineEdit;
 class TBenchField;
 class THistoryView;
+class TDataPathWindow;
 
 class TBenchWindow : public QMainWindow, public IFormView {
     Q_OBJECT
@@ -43,6 +44,10 @@ public:
     void SetCaption(const std::u16string& caption) override;
     void ShowHistory() override;
     void HistoryChanged(std::size_t rows, std::size_t shown) override;
+    // The picture of the data path, in its own window, made when first opened.
+    void OpenPath() override;
+    void ShowPath(const TPathMarks& marks, std::u16string_view sentence) override;
+    TDataPathWindow* PathWindow = nullptr;
 
     THostFiles Files;
     TForm1 Form;
@@ -80,4 +85,6 @@ private:
     TAnnouncer* Announcer = nullptr;
     THistoryView* History = nullptr;  // made when the form first tells of its history
     bool Fitted = false;  // fitted to the screen with its frame
+    TPathMarks Path;      // what the form last gave the picture of the data path to show
+    std::u16string PathSentence;
 };

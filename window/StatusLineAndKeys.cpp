@@ -1,12 +1,13 @@
-// The window's additions beside the bench: the status line under the client area, the keys
-// of the layout table, each running its command from anywhere in the window, and the history
-// view.
+// The window's additions beside the bench: the status line under the client area, the keys of
+// the layout table, each running its command from anywhere in the window, the history view and
+// the window of the picture of the data path.
 
 #include <QLabel>
 #include <QShortcut>
 #include <QStatusBar>
 
 #include "BenchWindow.h"
+#include "DataPathWindow.h"
 #include "HistoryView.h"
 #include "Layout.h"
 
@@ -58,4 +59,25 @@ void TBenchWindow::HistoryChanged(std::size_t rows, std::size_t shown)
 {
     if (History != nullptr)
         History->Changed(rows, shown);
+}
+
+// The picture of the data path: its window is made on the first opening and keeps what the form
+// last gave it; the form gives it the marks of every step whether it is shown or not.
+void TBenchWindow::OpenPath()
+{
+    if (!PathWindow) {
+        PathWindow = new TDataPathWindow(this);
+        PathWindow->View->Show(Path, PathSentence);
+    }
+    PathWindow->show();
+    PathWindow->raise();
+    PathWindow->activateWindow();
+}
+
+void TBenchWindow::ShowPath(const TPathMarks& marks, std::u16string_view sentence)
+{
+    Path = marks;
+    PathSentence = sentence;
+    if (PathWindow)
+        PathWindow->View->Show(marks, sentence);
 }

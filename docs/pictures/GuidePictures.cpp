@@ -4,7 +4,11 @@
 // loads and steps it, opens the box of keys, mistypes a field, and saves what the window shows
 // as PNG files: start.png (the window after start-up), typed.png (the top of the program panel,
 // typed), stepped.png (the window after two steps, with the status line and the cues),
-// keys.png (the box of keys) and error.png (the error box of the mistyped field).
+// keys.png (the box of keys) and error.png (the error box of the mistyped field). Then it runs
+// examples from their listings and saves the picture of the data path after a few telling
+// steps: path-alu.png (an addition into a register), path-shift.png (a shift of the pair),
+// path-jump.png and path-no-jump.png (a jump taken and one not taken), path-call.png and
+// path-return.png.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +20,7 @@
 
 #include "Application.h"
 #include "BenchWindow.h"
+#include "DataPathWindow.h"
 #include "FieldText.h"
 #include "Layout.h"
 #include "ListingParser.h"
@@ -78,6 +83,33 @@ void Save(const QPixmap& picture, const QString& path)
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// A register set before the run, as the listing's comment asks.
+struct TSetting {
+    int Register;  // 0..15 RON, 16 RQ
+    Byte Value;
+};
+
+// The picture of the data path after each of the given steps of an example, run from its
+// listing with the registers set; the machine taken in as a load takes it.
+void PathPictures(TBenchWindow& window, const std::string& listing, std::initializer_list<TSetting> settings,
+                  std::initializer_list<std::pair<int, const char*>> pictures, const QString& folder)
+{
+    Click(window, "Button3");
+    TMachineState machine = AssembleListing(ReadSource(listing));
+    for (const TSetting& setting : settings)
+        (setting.Register < 16 ? machine.RON[setting.Register] : machine.RQ) = setting.Value;
+    window.Form.Machine = machine;
+    window.Form.Loaded = true;
+    window.Form.ShowAll();
+    window.Form.Click("mnuDataPath");
+    int done = 0;
+    for (const auto& [step, name] : pictures) {
+        for (; done < step; ++done)
+            Click(window, "Button5");
+        Save(window.PathWindow->grab(), folder + QString::fromLatin1(name));
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -122,6 +154,14 @@ int main(int argc, char* argv[])
         Field(window, ProgramEdit(0, 0))->setText(QStringLiteral("01o1"));
         Click(window, "Button3");  // reset: the next load reads the panel again
         Click(window, "Button2");
+
+        PathPictures(window, examples + "/first.txt", {}, {{2, "path-alu.png"}}, pictures);
+        PathPictures(window, examples + "/shift-pair.txt", {{1, 1}, {16, 8}}, {{1, "path-shift.png"}}, pictures);
+        // Word 0 loads StReg with F3 and OVR set, C4 clear: Jf3 jumps, Jc4 at word 5 does not.
+        PathPictures(window, examples + "/jumps.txt", {{1, 7}, {2, 1}}, {{2, "path-jump.png"}, {4, "path-no-jump.png"}},
+                     pictures);
+        PathPictures(window, examples + "/call.txt", {{1, 1}, {2, 3}}, {{1, "path-call.png"}, {3, "path-return.png"}},
+                     pictures);
     } catch (const std::exception& error) {
         std::cerr << "guide-pictures: " << error.what() << '\n';
         return 1;

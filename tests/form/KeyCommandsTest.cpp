@@ -113,7 +113,8 @@ TEST(KeyTable, KeysClashWithNoMenuOrEditingKey)
     // Commands with their effect seen on a fresh form: the focus, a box, the status line or the
     // history view.
     const std::set<std::string_view> commands
-        = {"Button5", "Button3", "NextWord", "PreviousWord", "GoToPC", "GoToWord", "mnuKeys", "mnuStepBack", "mnuHistory"};
+        = {"Button5",     "Button3",    "NextWord",   "PreviousWord", "GoToPC", "GoToWord",
+           "mnuKeys",     "mnuStepBack", "mnuHistory", "mnuDataPath"};
     const std::set<std::string_view> handledElsewhere = {"F10", "Alt", "Tab", "Shift+Tab"};
     for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
         std::set<std::string_view> sequences;

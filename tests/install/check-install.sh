@@ -49,6 +49,12 @@ share/doc/ventrik/guide.md
 share/doc/ventrik/guide.ru.md
 share/doc/ventrik/guide/error.png
 share/doc/ventrik/guide/keys.png
+share/doc/ventrik/guide/path-alu.png
+share/doc/ventrik/guide/path-call.png
+share/doc/ventrik/guide/path-jump.png
+share/doc/ventrik/guide/path-no-jump.png
+share/doc/ventrik/guide/path-return.png
+share/doc/ventrik/guide/path-shift.png
 share/doc/ventrik/guide/start.png
 share/doc/ventrik/guide/stepped.png
 share/doc/ventrik/guide/typed.png

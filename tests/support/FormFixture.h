@@ -1,9 +1,9 @@
 #pragma once
 // A bench form over a fake view that keeps the field texts, the row colours with their words and
 // cues, the fields marked as changed, the status line with every text it was given, the focus,
-// the caption and the links handed over as a window would show them, with scripted dialogs and
-// the desktop's files. The fake knows the edit fields of the layout table and fails the test when
-// the form names any other.
+// the caption, the links handed over and the picture of the data path as a window would show
+// them, with scripted dialogs and the desktop's files. The fake knows the edit fields of the
+// layout table and fails the test when the form names any other.
 
 #include <gtest/gtest.h>
 
@@ -44,6 +44,9 @@ public:
     int HistoryOpened = 0;         // the times the history view was opened
     std::size_t HistoryRows = 0;   // the history's rows and the one shown, as last told
     std::size_t HistoryShown = 0;
+    bool PathOpen = false;           // the picture of the data path opened
+    std::optional<TPathMarks> Path;  // what it was last given to show, with the sentence
+    std::u16string PathSentence;
 
     std::u16string Status() const { return Statuses.empty() ? std::u16string() : Statuses.back(); }
 
@@ -120,6 +123,14 @@ public:
     {
         HistoryRows = rows;
         HistoryShown = shown;
+    }
+
+    void OpenPath() override { PathOpen = true; }
+
+    void ShowPath(const TPathMarks& marks, std::u16string_view sentence) override
+    {
+        Path = marks;
+        PathSentence = sentence;
     }
 };
 

@@ -50,7 +50,7 @@ eachBrowser(bench => {
             ['File', 'New', 'Open', 'Save', 'Save as', 'Exit', '', 'Report', 'Tools', 'Examples',
                 ...layout.menu[2].items[0].items.map(item => item.text), 'Check against a lab...',
                 'Copy link to the program', 'Step back', 'Step history',
-                'Compare with a reference...', 'Keys']);
+                'Compare with a reference...', 'Data path', 'Keys']);
         await assertNoCyrillic(page, 'start-up');
 
         await click(page, 'Button2');

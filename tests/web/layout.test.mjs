@@ -70,6 +70,7 @@ eachBrowser(bench => {
             ['mnuHistory', cp1251('C8 F1 F2 EE F0 E8 FF 20 F8 E0 E3 EE E2')], // История шагов
             // "Сравнить с эталоном..."
             ['mnuCompare', cp1251('D1 F0 E0 E2 ED E8 F2 FC 20 F1 20 FD F2 E0 EB EE ED EE EC 2E 2E 2E')],
+            ['mnuDataPath', cp1251('D2 F0 E0 EA F2 20 E4 E0 ED ED FB F5')], // Тракт данных
             ['mnuKeys', cp1251('CA EB E0 E2 E8 F8 E8')], // Клавиши
         ]);
     });

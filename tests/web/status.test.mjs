@@ -124,7 +124,7 @@ eachBrowser(bench => {
         const rows = await page.$$eval('#KeysDialog tr', rows =>
             rows.map(row => [row.querySelector('th').textContent, row.querySelector('td').textContent]));
         assert.deepEqual(rows.slice(0, 4).map(([key]) => key), ['F8', 'Ctrl+F2', 'Shift+F8', 'F9']);
-        assert.equal(rows.length, 13);
+        assert.equal(rows.length, 14);
         await page.keyboard.press('Escape');
         await hidden(page, 'KeysDialog');
         assert.equal(await focused(page), 'Edit1');

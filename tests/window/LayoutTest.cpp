@@ -307,11 +307,14 @@ TEST_F(Layout, MenuBarHoldsTheFileMenuTheReportItemAndTheToolsMenu)
     ASSERT_NE(history, nullptr);
     auto* compare = Window->findChild<QAction*>(QStringLiteral("mnuCompare"));
     ASSERT_NE(compare, nullptr);
+    auto* path = Window->findChild<QAction*>(QStringLiteral("mnuDataPath"));
+    ASSERT_NE(path, nullptr);
     auto* keys = Window->findChild<QAction*>(QStringLiteral("mnuKeys"));
     ASSERT_NE(keys, nullptr);
-    EXPECT_EQ(tools->actions(), (QList<QAction*>{examples->menuAction(), check, stepBack, history, compare, keys}));
+    EXPECT_EQ(tools->actions(), (QList<QAction*>{examples->menuAction(), check, stepBack, history, compare, path, keys}));
     EXPECT_EQ(Cp1251Bytes(stepBack->text()), "\xD8\xE0\xE3 \xED\xE0\xE7\xE0\xE4");  // "Шаг назад"
     EXPECT_EQ(Cp1251Bytes(history->text()), "\xC8\xF1\xF2\xEE\xF0\xE8\xFF \xF8\xE0\xE3\xEE\xE2");  // "История шагов"
+    EXPECT_EQ(Cp1251Bytes(path->text()), HexBytes("D2 F0 E0 EA F2 20 E4 E0 ED ED FB F5"));  // "Тракт данных"
     EXPECT_EQ(Cp1251Bytes(keys->text()), "\xCA\xEB\xE0\xE2\xE8\xF8\xE8");  // "Клавиши"
     EXPECT_EQ(Cp1251Bytes(examples->title()), "\xCF\xF0\xE8\xEC\xE5\xF0\xFB");  // "Примеры"
     EXPECT_EQ(Cp1251Bytes(check->text()),  // "Проверить по лабораторной..."

@@ -6,8 +6,10 @@ focus and is in sight, scrolled into the window where the screen is smaller than
 step pressed with the focus on its button changes the descriptions of the marked program rows,
 tells the fields it changed as changed, shows its sentence in the status bar and shows anew an
 object of the role notification named with that sentence, with the new PC, which Orca reads at
-once while the focus stays on the button; and a load gives the decode lines their text as their
-description; F9 opens the history of the run as a table with column headers, focused.
+once while the focus stays on the button; a load gives the decode lines their text as their
+description; F9 opens the history of the run as a table with column headers, focused; and F7
+opens the picture of the data path in a window of its own, the picture named and described by
+the step's sentence, each of its units named with its value.
 
 Run it on a display with its own session bus, for example on a screen lower than the bench:
     dbus-run-session -- xvfb-run -a -s '-screen 0 1024x400x24' tests/window/atspi-check.py build/window/ventrik
@@ -37,6 +39,13 @@ NAMES = {
            "История шагов"),
     "en": ("Execute command", "Word ", "Decoded command, word 0", "changed", "next word 1", "Step history"),
 }
+# By the bench's language: the picture of the data path's name and a few of its units after the
+# first step of the default program, as a screen reader names them.
+PATH_NAMES = {
+    "ru": ("Тракт данных", ["PC: 0001", "VU1Out: 0001", "РОН0: 0000", "АЛУ: 0000", "Стек 0: 0000"]),
+    "en": ("Data path", ["PC: 0001", "VU1Out: 0001", "RON0: 0000", "ALU: 0000", "Stack 0: 0000"]),
+}
+PATH_UNITS = 37
 
 
 def find_application(process):
@@ -159,6 +168,42 @@ def row_descriptions(edits, word_prefix):
     return {word: descriptions.pop() if len(descriptions) == 1 else descriptions for word, descriptions in rows.items()}
 
 
+def named(accessible, name):
+    """The first object under accessible with that name, or None."""
+    for child in accessible:
+        if child is None:
+            continue
+        if child.name == name:
+            return child
+        found = named(child, name)
+        if found is not None:
+            return found
+    return None
+
+
+def check_path(application, process, sentence, failures):
+    """F7 opens the picture of the data path; it is named, described by the step's sentence, and
+    every unit in it is named with its value."""
+    title, units = PATH_NAMES[language(sys.argv[2:])]
+    subprocess.run(["xdotool", "key", "F7"], check=True, timeout=WAIT_SECONDS)
+    picture = None
+    deadline = time.monotonic() + WAIT_SECONDS
+    while picture is None and time.monotonic() < deadline:
+        time.sleep(0.5)
+        for frame in application:
+            if frame is not None and frame.name == title:
+                picture = named(frame, title)
+    if picture is None:
+        failures.append("F7 did not open a picture named " + title)
+        return
+    names = [child.name for child in picture if child is not None]
+    print(f"{picture.name}: described as {picture.description!r}, {len(names)} units, {names[:6]}...")
+    if picture.description != sentence:
+        failures.append("the picture is not described by the step's sentence")
+    if len(names) != PATH_UNITS or not all(unit in names for unit in units):
+        failures.append(f"the picture's units are not all named with their values ({units})")
+
+
 def main():
     environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     step_button, word_prefix, first_decode_line, changed_word, next_word, history = NAMES[language(sys.argv[2:])]
@@ -259,6 +304,7 @@ def main():
             print(f"  {tables[0].name}: {grid.nRows} rows, column headers {headers}, focused {focused}")
             if grid.nRows != 2 or not all(headers) or not focused:
                 failures.append("the history is not two rows with column headers, focused")
+        check_path(application, process, status, failures)
     finally:
         process.terminate()
         process.wait()

@@ -6,6 +6,7 @@
 
 import { startModule } from './bridge.js';
 import { askText, confirmBox, copyLink, errorBox, infoBox, keysBox, labResultsBox, showTexts } from './dialogs.js';
+import { createPath } from './datapath.js';
 import { Files } from './files.js';
 import { createMenu } from './menu.js';
 import { installApp } from './app.js';
@@ -19,6 +20,8 @@ const status = document.getElementById('Status');
 let module = null;
 let files = null;
 let history = null;
+let path = null;  // the picture of the data path
+let pathMarks = null;  // the last marks the form gave it, drawn once it exists
 let busy = false;
 let ended = false;
 
@@ -216,7 +219,11 @@ function fit() {
     const room = Math.min(1, innerWidth / bench.offsetWidth, innerHeight / bench.offsetHeight);
     const scale = zoomed ? 1 : Math.max(room, ReadableTextPx / BenchTextPx);
     bench.style.transform = scale < 1 ? `scale(${scale})` : '';
-    document.documentElement.classList.toggle('fitted', scale < 1 && scale <= room);
+    // The picture of the data path stands under the bench as drawn, never shrinking it; shown,
+    // the page scrolls to it.
+    const pathPanel = document.getElementById('DataPathPanel');
+    document.documentElement.classList.toggle('fitted', scale < 1 && scale <= room && pathPanel.hidden);
+    pathPanel.style.top = `${bench.getBoundingClientRect().height}px`;
 }
 
 // Runs one step of the form; events that come while a command waits for a box are dropped, as
@@ -308,6 +315,14 @@ module = await startModule({
             field.focus();
             field.select();
         },
+        openPath: () => {
+            path.open();
+            fit();
+        },
+        showPath: (code, text) => {
+            pathMarks = [code, text];
+            path?.show(code, text);
+        },
         setCaption: text => {
             document.title = text;
             document.getElementById('Caption').textContent = text;
@@ -347,6 +362,12 @@ history = createHistory({
     choose: row => exclusive(() => module.chooseHistoryRow(row)),
     idle: () => !busy,
 });
+path = createPath(document.getElementById('DataPathPanel'), layout.path, () => {
+    fit();
+    client.querySelector('input').focus();
+});
+if (pathMarks)
+    path.show(...pathMarks);
 fit();
 addEventListener('resize', fit);
 await module.start();

@@ -17,7 +17,9 @@ async function settled(work, failed) {
 // `view`: editText, setEditText, setFieldColour (0x00BBGGRR or null), setFieldDescription
 // (empty: none), setRowCue (word, 0 none, 1 just executed, 2 next), setChanged (field, its
 // description; empty: not changed), setStatus, focusedControl (an id, or ''), focusField,
-// setCaption, showHistory (open the history), historyChanged (its rows, the one shown); `boxes`: confirm (the answering button's value), showError, inform,
+// setCaption, showHistory (open the history), historyChanged (its rows, the one shown), openPath
+// (the picture of the data path shown), showPath (its marks as one text, the step's sentence);
+// `boxes`: confirm (the answering button's value), showError, inform,
 // showLabResults (a lab's results), copyLink (a program's link: true on the clipboard, false
 // shown in a box),
 // showKeys (title, [{ key, help }]), askText (title, label: the text typed, or null);
@@ -44,6 +46,8 @@ export async function startModule({ language, view, boxes, files, end, wasmBinar
         focusedControl: view.focusedControl,
         focusField: view.focusField,
         setCaption: view.setCaption,
+        openPath: view.openPath,
+        showPath: view.showPath,
         confirm: text => settled(() => boxes.confirm(text), ''),
         showError: text => settled(() => boxes.showError(text)),
         inform: (title, text) => settled(() => boxes.inform(title, text)),
