@@ -10,10 +10,10 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include "Application.h"
 #include "BenchWindow.h"
 #include "DataPathWindow.h"
 #include "QtModalDialogs.h"
+#include "WindowBench.h"
 
 namespace {
 
@@ -44,20 +44,6 @@ void PaintAfterStep(benchmark::State& bench)
     }
 }
 
-// Counts the paint events the picture receives.
-class TPaintCounter : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 void StepClickWithPicture(benchmark::State& bench)
 {
     QtModalDialogs dialogs;
@@ -84,11 +70,4 @@ void StepClickWithPicture(benchmark::State& bench)
 BENCHMARK(PaintAfterStep)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 BENCHMARK(StepClickWithPicture)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(200)->ReportAggregatesOnly();
 
-int main(int argc, char** argv)
-{
-    const std::unique_ptr<QApplication> application = StartApplication(argc, argv, TPlatform::OffscreenUnlessChosen);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

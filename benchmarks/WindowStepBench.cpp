@@ -6,25 +6,11 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
-#include "Application.h"
 #include "BenchWindow.h"
 #include "QtModalDialogs.h"
+#include "WindowBench.h"
 
 namespace {
-
-// Counts the paint events the window's widgets receive.
-class TPaintCounter : public QObject {
-public:
-    int Paints = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++Paints;
-        return QObject::eventFilter(watched, event);
-    }
-};
 
 void StepClick(benchmark::State& bench)
 {
@@ -52,11 +38,4 @@ void StepClick(benchmark::State& bench)
 
 BENCHMARK(StepClick)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(200)->ReportAggregatesOnly();
 
-int main(int argc, char** argv)
-{
-    const std::unique_ptr<QApplication> application = StartApplication(argc, argv, TPlatform::OffscreenUnlessChosen);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
